@@ -1,0 +1,45 @@
+# Two commands do everything from a fresh clone on Debian:
+#   make run    builds and opens the window
+#   make test   builds and passes every test, on both arithmetic paths and under the sanitizers
+# Each target first installs whatever Debian packages it is missing.
+
+SETUP := scripts/setup-debian.sh
+JOBS  ?= $(shell nproc)
+
+.PHONY: run test build bench fuzz soak valgrind screenshot clean setup
+
+setup:
+	@$(SETUP) build
+
+build: setup
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+run: build
+	@if [ -x build/default/src/Tavrelo ]; then build/default/src/Tavrelo; \
+	else echo "The window is not built yet; the core is."; fi
+
+test: setup
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default -j $(JOBS)
+	cmake --preset portable-extended
+	cmake --build --preset portable-extended -j $(JOBS)
+	ctest --preset portable-extended -j $(JOBS)
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+bench: build
+	@$(SETUP) desktop
+	build/default/bench/core_bench
+
+FUZZ_SECONDS ?= 60
+fuzz:
+	@$(SETUP) build fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzzers.sh build/fuzz/fuzz $(FUZZ_SECONDS)
+
+clean:
+	rm -rf build
