@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cassert>
-#include <string>
 
 namespace tavrelo {
 namespace {
@@ -47,11 +46,12 @@ MpfrExtended& MpfrExtended::operator=(const MpfrExtended& other) {
 }
 
 const MpfrExtended& MpfrExtended::power_of_ten(int exponent) {
-    // MPFR reads a decimal string exactly and rounds once.
+    // The exact power rounded once: MPFR rounds the true result of 10^k.
     static const auto table = [] {
         std::array<MpfrExtended, 32 + 16 + 10> powers;
         auto set = [](MpfrExtended& power, int k) {
-            mpfr_set_str(power.get(), ("1e" + std::to_string(k)).c_str(), 10, MPFR_RNDN);
+            use_x87_exponent_range();
+            mpfr_ui_pow_ui(power.get(), 10, static_cast<unsigned long>(k), MPFR_RNDN);
         };
         for (int i = 0; i < 32; ++i) set(powers[i], i);
         for (int i = 0; i < 16; ++i) set(powers[32 + i], 32 * i);

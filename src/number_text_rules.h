@@ -139,6 +139,16 @@ inline bool increment(std::string& digits) {
     return false;
 }
 
+// Plain decimal digits of a non-negative number: no locale, no printf.
+inline std::string decimal_text(unsigned value) {
+    std::string text;
+    do {
+        text.insert(text.begin(), static_cast<char>('0' + value % 10));
+        value /= 10;
+    } while (value != 0);
+    return text;
+}
+
 inline std::string exponent_form(bool negative, EighteenDigits d) {
     std::string digits(d.digits.begin(), d.digits.begin() + 15);
     if (d.digits[15] >= '5' && !increment(digits)) {
@@ -149,7 +159,7 @@ inline std::string exponent_form(bool negative, EighteenDigits d) {
     std::string text = negative ? "-" : "";
     text += digits[0];
     if (digits.size() > 1) text += "." + digits.substr(1);
-    return text + "E" + std::to_string(d.exponent - 1);
+    return text + "E" + decimal_text(static_cast<unsigned>(d.exponent - 1));
 }
 
 inline int decimals_of(std::string_view pattern) {
