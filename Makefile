@@ -41,5 +41,9 @@ fuzz:
 	cmake --build --preset fuzz -j $(JOBS)
 	scripts/run-fuzzers.sh build/fuzz/fuzz $(FUZZ_SECONDS)
 
+screenshot: build
+	@$(SETUP) desktop
+	scripts/screenshot.sh build/default/src/Tavrelo docs/screenshot.png
+
 clean:
 	rm -rf build
