@@ -6,7 +6,7 @@
 SETUP := scripts/setup-debian.sh
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test build bench fuzz soak valgrind screenshot clean setup
+.PHONY: run test build bench bench-startup fuzz soak valgrind screenshot clean setup
 
 setup:
 	@$(SETUP) build
@@ -33,6 +33,12 @@ test: setup
 bench: build
 	@$(SETUP) desktop
 	build/default/bench/core_bench
+
+# Start-up time and memory of the window against a plain Qt Widgets program.
+STARTUP_RUNS ?= 20
+bench-startup: build
+	@$(SETUP) desktop
+	scripts/bench-startup.sh $(STARTUP_RUNS)
 
 FUZZ_SECONDS ?= 60
 fuzz:

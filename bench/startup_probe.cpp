@@ -3,8 +3,10 @@
 //
 //   startup_probe [--timeout SECONDS] [--verbose] --name TITLE_PREFIX -- COMMAND [ARG...]
 //
-// Prints one line "startup_ms=<float> rss_kb=<n> pss_kb=<n>", then ends the
-// program; --verbose also tells on stderr when the window was mapped. "Painted" means a pixel at the window's centre and one near its
+// Prints one line "startup_ms=<float> rss_kb=<n> pss_kb=<n> cpu_ms=<float>",
+// then ends the program; --verbose also tells on stderr when the window was
+// mapped. cpu_ms is the time the program's threads have run on a processor by
+// then: on a busy machine it says more about the program than the wall time. "Painted" means a pixel at the window's centre and one near its
 // top-left corner are no longer black, the colour an unpainted window shows
 // on an X server started with a black root (Xvfb -br).
 
@@ -21,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -207,6 +210,22 @@ Memory readMemory(pid_t pid) {
     return memory;
 }
 
+// Summed over the live threads; the kernel counts nanoseconds per thread.
+double cpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* directory = opendir(tasks.c_str());
+    if (directory == nullptr) return -1;
+    double totalNs = 0;
+    while (const dirent* entry = readdir(directory)) {
+        if (entry->d_name[0] == '.') continue;
+        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+        double runNs = 0;
+        if (schedstat >> runNs) totalNs += runNs;
+    }
+    closedir(directory);
+    return totalNs / 1e6;
+}
+
 void pause(double ms) {
     const timespec interval{0, static_cast<long>(ms * 1e6)};
     nanosleep(&interval, nullptr);
@@ -244,8 +263,10 @@ int main(int argc, char* argv[]) {
     }
     const double elapsed = monotonicMs() - start;
     const Memory memory = readMemory(pid);
+    const double cpu = cpuMs(pid);
 
-    std::printf("startup_ms=%.2f rss_kb=%ld pss_kb=%ld\n", elapsed, memory.rssKb, memory.pssKb);
+    std::printf("startup_ms=%.2f rss_kb=%ld pss_kb=%ld cpu_ms=%.2f\n", elapsed, memory.rssKb,
+                memory.pssKb, cpu);
     std::fflush(stdout);
     stop(pid);
     XCloseDisplay(display);
