@@ -1,0 +1,15 @@
+// Tavrelo: a calculator for percentages, discounts and mark-ups.
+
+#include "main_calc.h"
+#include "toolkit/message_box_reporter.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    tavrelo::MessageBoxReporter reporter;
+    TFormTavreloCalculator window(reporter);
+    FormTavreloCalculator = &window;
+    window.show();
+    return application.exec();
+}

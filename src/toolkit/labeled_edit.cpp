@@ -1,0 +1,27 @@
+#include "toolkit/labeled_edit.h"
+
+namespace tavrelo {
+
+namespace {
+constexpr int labelSpacing = 3;
+}
+
+LabeledEdit::LabeledEdit(QWidget* parent) : QLineEdit(parent), label_(new CaptionLabel(parent)) {
+    connect(label_, &CaptionLabel::fitted, this, &LabeledEdit::followCaption);
+}
+
+void LabeledEdit::moveEvent(QMoveEvent* event) {
+    QLineEdit::moveEvent(event);
+    placeLabel();
+}
+
+void LabeledEdit::followCaption() {
+    setAccessibleName(label_->text());
+    placeLabel();
+}
+
+void LabeledEdit::placeLabel() {
+    label_->move(x(), y() - label_->height() - labelSpacing);
+}
+
+}  // namespace tavrelo
