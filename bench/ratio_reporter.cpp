@@ -25,8 +25,10 @@ RatioReporter::RatioReporter(std::vector<Ratio> ratios)
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-        const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+        // With --benchmark_report_aggregates_only only the aggregates arrive.
+        const bool measured = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
+        if (!measured || run.error_occurred || run.iterations == 0) continue;
+        const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
         const auto [entry, added] = seconds_.emplace(run.run_name.str(), seconds);
         if (!added) entry->second = std::min(entry->second, seconds);
     }
@@ -35,7 +37,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void RatioReporter::Finalize() {
     std::ostream& out = GetOutputStream();
-    out << "\n| Ratio | Measured | Target | Met |\n|---|---:|---:|:---:|\n";
+    out << "\nRatios of CPU time per input (fastest repetition or median):\n\n| Ratio | Measured | Target | Met |\n|---|---:|---:|:---:|\n";
     for (const Ratio& ratio : ratios_) {
         const auto numerator = seconds_.find(ratio.numerator);
         const auto denominator = seconds_.find(ratio.denominator);

@@ -29,8 +29,9 @@ public:
 
 private:
     std::vector<Ratio> ratios_;
-    // Seconds per iteration; the fastest repetition, the least disturbed by
-    // whatever else shares the machine.
+    // CPU seconds per iteration of the fastest repetition: the figures least
+    // disturbed by whatever else shares the machine (every benchmark here runs
+    // on one thread, so CPU time is all its work).
     std::map<std::string, double> seconds_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "decimal_scaling.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -107,36 +108,64 @@ inline int floor_div(int numerator, int denominator) {
     return (numerator % denominator != 0 && (numerator < 0) != (denominator < 0)) ? quotient - 1 : quotient;
 }
 
+// Digit pairs "00" to "99": the two halves of the 18 digits are written two
+// digits at a time, two short chains of divisions instead of one of eighteen.
+inline constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The nine decimal digits of value < 10^9, leading zeros included.
+inline void write_nine_digits(std::uint32_t value, char* out) {
+    for (int i = 7; i > 0; i -= 2, value /= 100) {
+        out[i] = kDigitPairs[2 * (value % 100)];
+        out[i + 1] = kDigitPairs[2 * (value % 100) + 1];
+    }
+    out[0] = static_cast<char>('0' + value);
+}
+
 template <class Ext>
 EighteenDigits eighteen_digits(double magnitude) {
     const int binary_exponent = std::ilogb(magnitude);
     int exponent = floor_div(binary_exponent * 19728, 65536) + 1;
     Ext x = scale_by_power_of_ten(Ext(magnitude), 18 - exponent).rounded_to_integer();
     if (x >= Ext::power_of_ten(18)) {
-        x = x / Ext::power_of_ten(1);
+        // Only the quotient needs rounding again: an integer rounds to itself.
+        x = (x / Ext::power_of_ten(1)).rounded_to_integer();
         ++exponent;
     }
-    std::uint64_t integer = x.rounded_to_integer().to_uint64();
+    // Below 10^18 either way: the estimate leaves x under 2 * 10^18 before any division.
+    const std::uint64_t integer = x.to_uint64();
     EighteenDigits result{{}, exponent};
-    for (int i = 17; i >= 0; --i, integer /= 10) result.digits[i] = static_cast<char>('0' + integer % 10);
+    write_nine_digits(static_cast<std::uint32_t>(integer / 1'000'000'000), result.digits.data());
+    write_nine_digits(static_cast<std::uint32_t>(integer % 1'000'000'000), result.digits.data() + 9);
     return result;
 }
 
-inline std::string without_trailing_zeros(std::string digits) {
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    return digits;
+// Keeps the first `kept` (< 18) digits, rounded half up by the digit after
+// them, and says how many digits that leaves. A carry out of the first digit
+// leaves the single digit 1, one decimal place higher.
+inline int round_half_up(EighteenDigits& d, int kept) {
+    if (d.digits[kept] < '5') return kept;
+    for (int i = kept; i-- > 0;) {
+        if (d.digits[i] != '9') {
+            ++d.digits[i];
+            return kept;
+        }
+        d.digits[i] = '0';
+    }
+    d.digits[0] = '1';
+    ++d.exponent;
+    return 1;
 }
 
-// Adds one in the last place of digits; false when the carry runs out of the first digit.
-inline bool increment(std::string& digits) {
-    for (auto i = digits.size(); i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
-            return true;
-        }
-        digits[i] = '0';
-    }
-    return false;
+inline int without_trailing_zeros(const EighteenDigits& d, int length) {
+    while (length > 0 && d.digits[length - 1] == '0') --length;
+    return length;
 }
 
 // Plain decimal digits of a non-negative number: no locale, no printf.
@@ -149,17 +178,38 @@ inline std::string decimal_text(unsigned value) {
     return text;
 }
 
-inline std::string exponent_form(bool negative, EighteenDigits d) {
-    std::string digits(d.digits.begin(), d.digits.begin() + 15);
-    if (d.digits[15] >= '5' && !increment(digits)) {
-        digits = "1";
-        ++d.exponent;
+// A shown number is built in place and copied out once: every result is
+// short (at most 21 characters), and temporary strings would cost more than
+// all the arithmetic.
+class ShortText {
+public:
+    void add(char c) { text_[size_++] = c; }
+    void add(const char* first, int count) {
+        for (int i = 0; i < count; ++i) add(first[i]);
     }
-    digits = without_trailing_zeros(digits);
-    std::string text = negative ? "-" : "";
-    text += digits[0];
-    if (digits.size() > 1) text += "." + digits.substr(1);
-    return text + "E" + decimal_text(static_cast<unsigned>(d.exponent - 1));
+    void add(std::string_view part) { add(part.data(), static_cast<int>(part.size())); }
+    void add_zeros(int count) {
+        for (int i = 0; i < count; ++i) add('0');
+    }
+    std::string str() const { return std::string(text_.data(), size_); }
+
+private:
+    std::array<char, 21> text_{};
+    std::size_t size_ = 0;
+};
+
+inline std::string exponent_form(bool negative, EighteenDigits d) {
+    const int length = without_trailing_zeros(d, round_half_up(d, 15));
+    ShortText text;
+    if (negative) text.add('-');
+    text.add(d.digits[0]);
+    if (length > 1) {
+        text.add('.');
+        text.add(d.digits.data() + 1, length - 1);
+    }
+    text.add('E');
+    text.add(decimal_text(static_cast<unsigned>(d.exponent - 1)));
+    return text.str();
 }
 
 inline int decimals_of(std::string_view pattern) {
@@ -185,28 +235,29 @@ std::string format_with(std::string_view pattern, double value) {
     const int decimals = decimals_of(pattern);
     const int kept = d.exponent + decimals;
     if (kept < 0) return "";
-    std::string digits(d.digits.begin(), d.digits.end());
-    if (kept < 18) {
-        const bool round_up = digits[kept] >= '5';
-        digits.resize(kept);
-        if (round_up && !increment(digits)) {
-            digits = "1";
-            ++d.exponent;
-        }
-    }
-    digits = without_trailing_zeros(digits);
-    if (digits.empty()) return "." + std::string(decimals, '0');
+    const int length = without_trailing_zeros(d, kept < 18 ? round_half_up(d, kept) : 18);
 
-    std::string text = negative ? "-" : "";
-    if (d.exponent >= 1) {
-        const auto integer_length = static_cast<std::size_t>(d.exponent);
-        if (digits.size() < integer_length) digits.resize(integer_length, '0');
-        text += digits.substr(0, integer_length);
-        if (digits.size() > integer_length) text += "." + digits.substr(integer_length);
-    } else {
-        text += "." + std::string(static_cast<std::size_t>(-d.exponent), '0') + digits;
+    ShortText text;
+    if (length == 0) {
+        text.add('.');
+        text.add_zeros(decimals);
+        return text.str();
     }
-    return text;
+    if (negative) text.add('-');
+    if (d.exponent >= 1) {
+        const int integer_digits = std::min(length, d.exponent);
+        text.add(d.digits.data(), integer_digits);
+        text.add_zeros(d.exponent - integer_digits);
+        if (length > d.exponent) {
+            text.add('.');
+            text.add(d.digits.data() + d.exponent, length - d.exponent);
+        }
+    } else {
+        text.add('.');
+        text.add_zeros(-d.exponent);
+        text.add(d.digits.data(), length);
+    }
+    return text.str();
 }
 
 }  // namespace tavrelo::rules
