@@ -1,0 +1,44 @@
+#pragma once
+// One window per test, its messages and link requests recorded instead of shown.
+
+#include "main_calc.h"
+#include "toolkit/reporter.h"
+
+#include <gtest/gtest.h>
+
+#include <QUrl>
+
+#include <ostream>
+#include <vector>
+
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+class RecordingReporter : public tavrelo::Reporter {
+public:
+    void showMessage(const QString& text) override { messages.push_back(text); }
+    void showError(const QString& text) override { errors.push_back(text); }
+
+    std::vector<QString> messages;
+    std::vector<QString> errors;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    // The user's way in: text typed or pasted into a field replaces it at once.
+    void enter(const QString& number, const QString& percent) {
+        window.edPercent->setText(percent);
+        window.edNumber->setText(number);
+    }
+    void showAndActivate();
+
+    RecordingReporter reporter;
+    std::vector<QUrl> opened;
+    TFormTavreloCalculator window{reporter, [this](const QUrl& address) { opened.push_back(address); }};
+};
+
+// The press, release, double-click, release that a desktop delivers for one
+// double-click of the left button.
+void doubleClick(QWidget* widget);

@@ -1,0 +1,111 @@
+// The window as it starts and as it looks: state right after creation,
+// geometry rules that hold through language changes, keyboard order.
+
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+using WindowLayoutTest = WindowTest;
+
+TEST_F(WindowLayoutTest, StartsOnTheCalculatorPageInEnglishWithoutResults) {
+    EXPECT_EQ(window.PAGES->currentWidget(), window.TabSheet1);
+    EXPECT_EQ(window.windowTitle(), "Tavrelo 1.0 Build 05 - 30 May 2012");
+    EXPECT_EQ(window.lblTitle->text(), "Tavrelo");
+    EXPECT_FALSE(window.isRussian());
+    EXPECT_FALSE(window.cbLanguage->isChecked());
+    EXPECT_EQ(window.cbFormat->currentText(), "#.##");
+    EXPECT_EQ(window.cbFormat->count(), 6);
+    for (const auto* result : {window.lbl_v1_result, window.lbl_d_minus, window.lbl_d_plus})
+        EXPECT_EQ(result->text(), "...");
+    EXPECT_TRUE(window.edNumber->text().isEmpty());
+    EXPECT_TRUE(window.edPercent->text().isEmpty());
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_TRUE(reporter.errors.empty());
+}
+
+TEST_F(WindowLayoutTest, FixedSizeWithoutMaximiseCentredOnTheWorkArea) {
+    showAndActivate();
+    EXPECT_EQ(window.size(), QSize(549, 461));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    EXPECT_EQ(frame.x(), workArea.x() + (workArea.width() - frame.width()) / 2);
+    EXPECT_EQ(frame.y(), workArea.y() + (workArea.height() - frame.height()) / 2);
+    EXPECT_EQ(window.Shape1->geometry(), QRect(0, 0, 549, 65));
+}
+
+TEST_F(WindowLayoutTest, RightAlignedLabelKeepsItsRightEdge) {
+    const QRect english = window.lblFormat->geometry();
+    QTest::mouseClick(window.cbLanguage, Qt::LeftButton);
+    const QRect russian = window.lblFormat->geometry();
+    EXPECT_NE(russian.width(), english.width());
+    EXPECT_EQ(russian.right(), english.right());
+    EXPECT_LT(russian.right(), window.cbFormat->x());
+}
+
+TEST_F(WindowLayoutTest, EditLabelsSitThreePixelsAboveTheirEdits) {
+    for (const bool russian : {false, true}) {
+        if (window.cbLanguage->isChecked() != russian)
+            QTest::mouseClick(window.cbLanguage, Qt::LeftButton);
+        for (const auto* edit : {window.edNumber, window.edPercent}) {
+            const QRect label = edit->EditLabel()->geometry();
+            EXPECT_EQ(label.x(), edit->x());
+            EXPECT_EQ(label.y() + label.height() + 3, edit->y());
+            EXPECT_EQ(edit->EditLabel()->parentWidget(), window.gbSource);
+            EXPECT_EQ(label.width(), edit->EditLabel()->sizeHint().width()) << "russian " << russian;
+        }
+    }
+}
+
+TEST_F(WindowLayoutTest, ResultLabelsFillTheirBoxesAndCentre) {
+    showAndActivate();
+    enter("123456789", "1");
+    for (const auto* result : {window.lbl_v1_result, window.lbl_d_minus, window.lbl_d_plus}) {
+        EXPECT_EQ(result->geometry(), result->parentWidget()->contentsRect());
+        EXPECT_EQ(result->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(result->font().pixelSize(), 27);
+        EXPECT_EQ(result->toolTip(), "Click - copy to clipboard");
+    }
+}
+
+TEST_F(WindowLayoutTest, FontsOfTheDefinition) {
+    window.ensurePolished();
+    const struct {
+        const QWidget* widget;
+        int pixelSize;
+        bool bold, underline;
+    } rows[] = {
+        {&window, 11, false, false},          {window.lblTitle, 16, false, false},
+        {window.Label1, 21, false, false},     {window.lblAbout, 11, true, false},
+        {window.lblHomepage, 11, false, true}, {window.edNumber, 16, false, false},
+        {window.edPercent->EditLabel(), 16, false, false},
+        {window.gbSource, 16, false, false},   {window.cbFormat, 11, false, false},
+        {window.Label5, 11, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.widget->objectName().toStdString());
+        EXPECT_EQ(row.widget->font().family(), "Tahoma");
+        EXPECT_EQ(row.widget->font().pixelSize(), row.pixelSize);
+        EXPECT_EQ(row.widget->font().bold(), row.bold);
+        EXPECT_EQ(row.widget->font().underline(), row.underline);
+    }
+}
+
+TEST_F(WindowLayoutTest, FocusStartsOnTheTabsAndTabReachesTheNumber) {
+    showAndActivate();
+    EXPECT_EQ(QApplication::focusWidget(), window.PAGES->tabBar());
+    for (const QWidget* next : {static_cast<QWidget*>(window.edNumber), static_cast<QWidget*>(window.edPercent),
+                                static_cast<QWidget*>(window.cbLanguage), static_cast<QWidget*>(window.cbFormat)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The toolkit layer under the window: the application title, the error report
+// text, the dispatch point and the write that raises a change exactly once.
+
+#include "toolkit/application_title.h"
+#include "toolkit/control_text.h"
+#include "toolkit/dispatch.h"
+#include "window_fixture.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(ApplicationTitle, FileNameCutAtTheFirstDotWithTheRestInLowerCase) {
+    const struct {
+        const char *path, *title;
+    } rows[] = {
+        {"/usr/bin/Tavrelo", "Tavrelo"},
+        {"Tavrelo", "Tavrelo"},
+        {"C:/Program Files/Tavrelo/TAVRELO.EXE", "Tavrelo"},
+        {"/opt/tavrelo.bin.old", "tavrelo"},
+        {"/home/u/.hidden", ""},
+        {"/opt/ТАВРЕЛО", "Таврело"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(tavrelo::applicationTitle(QString::fromUtf8(row.path)), QString::fromUtf8(row.title)) << row.path;
+}
+
+TEST(ErrorReport, FullStopAfterACharacterBeyondThePoint) {
+    const struct {
+        const char *message, *shown;
+    } rows[] = {
+        {"Floating point overflow", "Floating point overflow."},
+        {"", ""},
+        {"Done.", "Done."},
+        {"Error!", "Error!"},  // "!" comes before "."
+        {"50%", "50%"},
+        {"a-", "a-"},
+        {"code 9", "code 9."},
+        {"a/", "a/."},
+        {"Ошибка", "Ошибка."},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(tavrelo::errorReportText(QString::fromUtf8(row.message)), QString::fromUtf8(row.shown));
+}
+
+TEST(Dispatch, ReportsWhateverEscapesAHandler) {
+    RecordingReporter reporter;
+    tavrelo::dispatchEvent(reporter, [] { throw std::runtime_error("Cannot open clipboard"); });
+    tavrelo::dispatchEvent(reporter, [] { throw 42; });
+    tavrelo::dispatchEvent(reporter, [] {});
+    EXPECT_EQ(reporter.errors, (std::vector<QString>{"Cannot open clipboard.", "Unknown failure."}));
+    EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST(ControlText, EditRaisesOneChangeInsideADifferentWriteOnly) {
+    QLineEdit edit;
+    QString seenInside;
+    QObject::connect(&edit, &QLineEdit::textChanged, [&](const QString& text) { seenInside = text; });
+    QSignalSpy changes(&edit, &QLineEdit::textChanged);
+
+    tavrelo::writeText(&edit, "12.5");
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(seenInside, "12.5");
+    tavrelo::writeText(&edit, "12.5");
+    EXPECT_EQ(changes.count(), 1);
+}
+
+}  // namespace
