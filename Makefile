@@ -30,8 +30,8 @@ test: setup
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
+# The core against strtod and snprintf on both arithmetic paths; ends with the tracked ratios.
 bench: build
-	@$(SETUP) desktop
 	build/default/bench/core_bench
 
 # Start-up time and memory of the window against a plain Qt Widgets program.
@@ -44,7 +44,7 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	@$(SETUP) build fuzz
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers.sh build/fuzz/fuzz $(FUZZ_SECONDS)
 
 screenshot: build
