@@ -32,4 +32,8 @@ done
 [[ -x $prefix/bin/$exec_name ]] || { echo "not executable: bin/$exec_name"; status=1; }
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
   "$prefix/share/metainfo/$app_id.metainfo.xml" || { echo "metainfo does not launch $app_id.desktop"; status=1; }
+# AppStream's own check of the installed tree: metadata, desktop entry and icons together.
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate-tree --no-net "$prefix" || status=1
+fi
 exit $status
