@@ -5,17 +5,18 @@
 # Needs Xvfb, openbox, xdotool and ImageMagick (scripts/setup-debian.sh desktop).
 set -euo pipefail
 
-program=$(realpath "${1:-build/default/src/Tavrelo}")
+program=$(realpath -m "${1:-build/default/src/Tavrelo}")
 output=${2:-docs/screenshot.png}
 [[ -x $program ]] || { echo "no program at $program: build it first" >&2; exit 1; }
 
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  local pid
+  local i
+  # Newest first: the program, then the window manager, then the X server.
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    pid=${pids[i]}
-    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
   done
   rm -rf "$work"
 }
