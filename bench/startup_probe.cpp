@@ -4,11 +4,15 @@
 //   startup_probe [--timeout SECONDS] [--verbose] --name TITLE_PREFIX -- COMMAND [ARG...]
 //
 // Prints one line "startup_ms=<float> rss_kb=<n> pss_kb=<n> cpu_ms=<float>",
-// then ends the program; --verbose also tells on stderr when the window was
-// mapped. cpu_ms is the time the program's threads have run on a processor by
-// then: on a busy machine it says more about the program than the wall time. "Painted" means a pixel at the window's centre and one near its
-// top-left corner are no longer black, the colour an unpainted window shows
-// on an X server started with a black root (Xvfb -br).
+// then ends the program and everything it started. Memory and CPU are those
+// of the process started (a wrapper's own, if the command is a wrapper).
+// cpu_ms is the time its threads have run on a processor by then: on a busy
+// machine it says more about the program than the wall time. --verbose also
+// tells on stderr when the window was mapped.
+//
+// "Painted" means a pixel at the window's centre and one near its top-left
+// corner are no longer black, the colour an unpainted window shows on an X
+// server started with a black root (Xvfb -br).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -74,6 +78,11 @@ double monotonicMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+void pause(double ms) {
+    const timespec interval{0, static_cast<long>(ms * 1e6)};
+    nanosleep(&interval, nullptr);
+}
+
 // The window may vanish between two requests; such errors only mean "not yet".
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
@@ -81,6 +90,7 @@ pid_t launch(std::vector<char*>& command) {
     const pid_t pid = fork();
     if (pid < 0) fail("fork failed");
     if (pid == 0) {
+        setpgid(0, 0);  // its own group, so that stop() reaches wrappers' children too
         execvp(command[0], command.data());
         std::fprintf(stderr, "startup_probe: cannot run %s\n", command[0]);
         _exit(127);
@@ -93,9 +103,15 @@ bool stillRunning(pid_t pid) {
     return waitpid(pid, &status, WNOHANG) == 0;
 }
 
+// SIGTERM to the program's whole group; SIGKILL if it is still there after 2 s.
 void stop(pid_t pid) {
-    kill(pid, SIGTERM);
+    kill(-pid, SIGTERM);
     int status = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, &status, WNOHANG) != 0) return;
+        pause(10);
+    }
+    kill(-pid, SIGKILL);
     waitpid(pid, &status, 0);
 }
 
@@ -224,11 +240,6 @@ double cpuMs(pid_t pid) {
     }
     closedir(directory);
     return totalNs / 1e6;
-}
-
-void pause(double ms) {
-    const timespec interval{0, static_cast<long>(ms * 1e6)};
-    nanosleep(&interval, nullptr);
 }
 
 }  // namespace
