@@ -12,8 +12,11 @@
 #include <QLocale>
 #include <QScreen>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 TFormTavreloCalculator* FormTavreloCalculator = nullptr;
 
