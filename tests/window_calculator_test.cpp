@@ -76,18 +76,14 @@ TEST_F(WindowCalculatorTest, MessageSpeaksTheLanguageOfTheWindow) {
 TEST_F(WindowCalculatorTest, EmptyFieldKeepsTheLastSentence) {
     enter("200", "15");
     window.edPercent->clear();
-    EXPECT_EQ(window.lbl_v1_result->text(), "...");
-    EXPECT_EQ(window.lbl_d_minus->text(), "...");
-    EXPECT_EQ(window.lbl_d_plus->text(), "...");
+    EXPECT_EQ(results(), QStringList({"...", "...", "..."}));
     EXPECT_EQ(window.gb1_3->title(), "What is 15% of 200");
 }
 
 TEST_F(WindowCalculatorTest, ChosenPatternRoundsEveryResult) {
     enter("1", "33.33333");
     window.cbFormat->setCurrentIndex(3);
-    EXPECT_EQ(window.lbl_v1_result->text(), ".3333");
-    EXPECT_EQ(window.lbl_d_minus->text(), ".6667");
-    EXPECT_EQ(window.lbl_d_plus->text(), "1.3333");
+    EXPECT_EQ(results(), QStringList({".3333", ".6667", "1.3333"}));
     EXPECT_EQ(window.gb1_3->title(), "What is 33.3333% of 1");
 }
 
@@ -115,9 +111,7 @@ TEST_F(WindowCalculatorTest, OverflowLeavesEverythingAsItWas) {
     const QString sentence = window.gb1_3->title();
     window.edNumber->setText("1e300");
     EXPECT_EQ(reporter.errors, std::vector<QString>{"Floating point overflow."});
-    EXPECT_EQ(window.lbl_v1_result->text(), "...");
-    EXPECT_EQ(window.lbl_d_minus->text(), "...");
-    EXPECT_EQ(window.lbl_d_plus->text(), "...");
+    EXPECT_EQ(results(), QStringList({"...", "...", "..."}));
     EXPECT_EQ(window.gb1_3->title(), sentence);
 
     // The program goes on after the report.

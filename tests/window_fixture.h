@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QUrl>
 
 #include <ostream>
@@ -33,6 +34,10 @@ protected:
         window.edNumber->setText(number);
     }
     void showAndActivate();
+    // The three result labels: percentage, less, plus.
+    QStringList results() const {
+        return {window.lbl_v1_result->text(), window.lbl_d_minus->text(), window.lbl_d_plus->text()};
+    }
 
     RecordingReporter reporter;
     std::vector<QUrl> opened;

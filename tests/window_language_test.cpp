@@ -60,12 +60,10 @@ TEST_F(WindowLanguageTest, SentencesChangeLanguageResultsStay) {
     enter("200", "15");
     toggleLanguage(window);
     EXPECT_EQ(window.gb1_3->title(), "Сколько будет 15% от числа 200");
-    EXPECT_EQ(window.lbl_v1_result->text(), "30");
-    EXPECT_EQ(window.lbl_d_minus->text(), "170");
-    EXPECT_EQ(window.lbl_d_plus->text(), "230");
+    EXPECT_EQ(results(), QStringList({"30", "170", "230"}));
     toggleLanguage(window);
     EXPECT_EQ(window.gb_disc_plus->title(), "Price 200 plus discout 15%");
-    EXPECT_EQ(window.lbl_d_plus->text(), "230");
+    EXPECT_EQ(results(), QStringList({"30", "170", "230"}));
 }
 
 TEST_F(WindowLanguageTest, EmptyFieldShowsTheDefaultCaptionsOfTheNewLanguage) {
@@ -75,7 +73,7 @@ TEST_F(WindowLanguageTest, EmptyFieldShowsTheDefaultCaptionsOfTheNewLanguage) {
     EXPECT_EQ(window.gb1_3->title(), "Результат");
     EXPECT_EQ(window.gb_discount_minus->title(), "Цена минус скидка");
     EXPECT_EQ(window.gb_disc_plus->title(), "Цена плюс надбавка");
-    EXPECT_EQ(window.lbl_v1_result->text(), "...");
+    EXPECT_EQ(results(), QStringList({"...", "...", "..."}));
     EXPECT_TRUE(reporter.messages.empty());
 }
 

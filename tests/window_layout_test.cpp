@@ -20,8 +20,7 @@ TEST_F(WindowLayoutTest, StartsOnTheCalculatorPageInEnglishWithoutResults) {
     EXPECT_FALSE(window.cbLanguage->isChecked());
     EXPECT_EQ(window.cbFormat->currentText(), "#.##");
     EXPECT_EQ(window.cbFormat->count(), 6);
-    for (const auto* result : {window.lbl_v1_result, window.lbl_d_minus, window.lbl_d_plus})
-        EXPECT_EQ(result->text(), "...");
+    EXPECT_EQ(results(), QStringList({"...", "...", "..."}));
     EXPECT_TRUE(window.edNumber->text().isEmpty());
     EXPECT_TRUE(window.edPercent->text().isEmpty());
     EXPECT_TRUE(reporter.messages.empty());
