@@ -82,7 +82,8 @@ struct Subject {
     // True when the window shows what the typed text should give.
     std::function<bool(const QString& typed)> shows;
     Typist typist;
-    std::vector<double> micros;
+    std::vector<double> micros;        // the whole keystroke
+    std::vector<double> handlerMicros;  // of which the key until the texts are set
 };
 
 void press(QLineEdit* edit, const Key& key) {
@@ -111,6 +112,7 @@ void type(Subject& subject, int count, bool warmingUp) {
         const Key key = subject.typist.next();
         const auto start = std::chrono::steady_clock::now();
         press(subject.edit, key);
+        const auto handled = std::chrono::steady_clock::now();
         subject.window->repaint();
         QCoreApplication::processEvents();
         const auto stop = std::chrono::steady_clock::now();
@@ -118,7 +120,10 @@ void type(Subject& subject, int count, bool warmingUp) {
         const QString& typed = subject.typist.typed();
         if (subject.edit->text() != typed) fail(subject.name, "the edit does not hold the typed text", typed);
         if (!subject.shows(typed)) fail(subject.name, "the window does not show the new figures", typed);
-        if (!warmingUp) subject.micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+        if (!warmingUp) {
+            subject.micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+            subject.handlerMicros.push_back(std::chrono::duration<double, std::micro>(handled - start).count());
+        }
     }
 }
 
@@ -131,11 +136,15 @@ double percentile(const std::vector<double>& sorted, double q) {
 struct Figures {
     double median;
     double p99;
+    double handlerMedian;
 };
 
-Figures figures(std::vector<double> micros) {
+Figures figures(const Subject& subject) {
+    std::vector<double> micros = subject.micros;
+    std::vector<double> handlerMicros = subject.handlerMicros;
     std::sort(micros.begin(), micros.end());
-    return {percentile(micros, 0.5), percentile(micros, 0.99)};
+    std::sort(handlerMicros.begin(), handlerMicros.end());
+    return {percentile(micros, 0.5), percentile(micros, 0.99), percentile(handlerMicros, 0.5)};
 }
 
 }  // namespace
@@ -167,9 +176,9 @@ int main(int argc, char** argv) {
                                calculator.lbl_d_minus->text() != QLatin1String("...") &&
                                calculator.lbl_d_plus->text() != QLatin1String("...");
                     },
-                    Typist(QStringLiteral("20")), {}};
+                    Typist(QStringLiteral("20")), {}, {}};
     Subject bare{"bare QLineEdit", &bareWindow, &bareEdit, [](const QString&) { return true; },
-                 Typist(QStringLiteral("20")), {}};
+                 Typist(QStringLiteral("20")), {}, {}};
 
     type(tavrelo, kWarmUp, true);
     type(bare, kWarmUp, true);
@@ -179,15 +188,15 @@ int main(int argc, char** argv) {
     }
     if (reporter.reports != 0) fail(tavrelo.name, "the window reported a message or an error", tavrelo.typist.typed());
 
-    const Figures ours = figures(tavrelo.micros);
-    const Figures floor = figures(bare.micros);
+    const Figures ours = figures(tavrelo);
+    const Figures floor = figures(bare);
     const double ratio = ours.median / floor.median;
     std::printf("\nKeystroke to repainted window (window.repaint() after each key), %d keystrokes each, "
                 "platform %s, window %dx%d:\n\n",
                 kKeystrokes, qPrintable(QGuiApplication::platformName()), calculator.width(), calculator.height());
-    std::printf("| Window | Median (µs) | p99 (µs) |\n|---|---:|---:|\n");
-    std::printf("| %s | %.1f | %.1f |\n", tavrelo.name, ours.median, ours.p99);
-    std::printf("| %s | %.1f | %.1f |\n", bare.name, floor.median, floor.p99);
+    std::printf("| Window | Median (µs) | p99 (µs) | Key and handler alone, median (µs) |\n|---|---:|---:|---:|\n");
+    for (const auto& [name, figure] : {std::pair{tavrelo.name, ours}, std::pair{bare.name, floor}})
+        std::printf("| %s | %.1f | %.1f | %.1f |\n", name, figure.median, figure.p99, figure.handlerMedian);
     std::printf("\n| Ratio | Measured | Target | Met |\n|---|---:|---:|:---:|\n");
     std::printf("| Tavrelo / bare, median | %.2f | < %.2f | %s |\n", ratio, kGoal, ratio < kGoal ? "yes" : "**no**");
     std::printf("| Tavrelo / bare, p99 | %.2f | | |\n\n", ours.p99 / floor.p99);
