@@ -13,10 +13,15 @@ namespace {
 constexpr mpfr_exp_t kMinExponent = -16444;
 constexpr mpfr_exp_t kMaxExponent = 16384;
 
-// The exponent range is MPFR's per-thread state; set it where it differs.
+// The exponent range is MPFR's per-thread state, and nothing else in the
+// program sets it: set it once per thread, before the first operation.
 void use_x87_exponent_range() {
-    if (mpfr_get_emin() != kMinExponent) mpfr_set_emin(kMinExponent);
-    if (mpfr_get_emax() != kMaxExponent) mpfr_set_emax(kMaxExponent);
+    thread_local const bool set = [] {
+        mpfr_set_emin(kMinExponent);
+        mpfr_set_emax(kMaxExponent);
+        return true;
+    }();
+    (void)set;
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ template <class Ext>
 Percentages percentages_with(double number, double percent) {
     const Ext extended_number(number);
     const double res = store((extended_number * Ext(percent)) / Ext::power_of_ten(2));
-    const double less = store(extended_number - Ext(res));
-    const double plus = store(extended_number + Ext(res));
+    const Ext extended_res(res);
+    const double less = store(extended_number - extended_res);
+    const double plus = store(extended_number + extended_res);
     return {res, less, plus};
 }
 
