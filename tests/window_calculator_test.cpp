@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <clocale>
+#include <cstdlib>
+
 namespace {
 
 const QString pleaseInput = QStringLiteral("Please input correct values");
@@ -117,6 +120,31 @@ TEST_F(WindowCalculatorTest, OverflowLeavesEverythingAsItWas) {
     // The program goes on after the report.
     enter("200", "15");
     EXPECT_EQ(window.lbl_v1_result->text(), "30");
+}
+
+// The user's regional settings play no part: under a decimal comma the window
+// still turns commas into points and shows points.
+TEST(WindowLocale, DecimalCommaChangesNothing) {
+#ifdef TAVRELO_TEST_LOCALE_DIR
+    setenv("LOCPATH", TAVRELO_TEST_LOCALE_DIR, 1);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+#else
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "no de_DE.UTF-8 locale here";
+#endif
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    RecordingReporter reporter;
+    TFormTavreloCalculator window(reporter);
+    window.edPercent->setText("12,5");
+    window.edNumber->setText("1234,5");
+    std::setlocale(LC_ALL, "C");
+
+    EXPECT_EQ(QLocale().decimalPoint(), ".");
+    EXPECT_EQ(window.edNumber->text(), "1234.5");
+    EXPECT_EQ(window.lbl_v1_result->text(), "154.31");
+    EXPECT_EQ(window.lbl_d_minus->text(), "1080.19");
+    EXPECT_EQ(window.lbl_d_plus->text(), "1388.81");
+    EXPECT_TRUE(reporter.messages.empty());
 }
 
 }  // namespace
