@@ -45,7 +45,8 @@ start_x_server() {
     sleep 0.1
   done
   [[ -s $WORK/display ]] || { cat "$WORK/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=:$(head -n1 "$WORK/display")
+  DISPLAY=:$(head -n1 "$WORK/display")
+  export DISPLAY
 }
 
 start_window_manager() {
