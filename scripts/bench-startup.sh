@@ -40,13 +40,14 @@ start_x_server() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$WORK/display" \
     >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
+  # Xvfb writes the display number and a newline once it accepts clients.
   for _ in $(seq 100); do
-    [[ -s $WORK/display ]] && break
+    [[ $(wc -l <"$WORK/display") -ge 1 ]] && break
     sleep 0.1
   done
-  [[ -s $WORK/display ]] || { cat "$WORK/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
   DISPLAY=:$(head -n1 "$WORK/display")
   export DISPLAY
+  xprop -root >/dev/null 2>&1 || { cat "$WORK/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 }
 
 start_window_manager() {
