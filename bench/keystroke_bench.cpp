@@ -18,6 +18,7 @@
 #include "toolkit/reporter.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
@@ -98,10 +99,13 @@ void press(QLineEdit* edit, const Key& key) {
     std::exit(1);
 }
 
+// On a real display server activation arrives some time after the request.
 void focus(Subject& subject) {
     subject.window->activateWindow();
     subject.edit->setFocus();
-    QCoreApplication::processEvents();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (QApplication::focusWidget() != subject.edit && std::chrono::steady_clock::now() < deadline)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (QApplication::focusWidget() != subject.edit) fail(subject.name, "the edit has no focus", subject.typist.typed());
 }
 
