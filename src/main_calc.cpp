@@ -61,9 +61,11 @@ Control* senderAs(QObject* sender) {
 
 TFormTavreloCalculator::TFormTavreloCalculator(tavrelo::Reporter& reporter, tavrelo::LinkOpener openLink)
     : reporter_(&reporter), openLink_(std::move(openLink)) {
-    setupUi(this);
+    // Before the controls exist: changing the flags later makes Qt style every
+    // control a second time.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setupUi(this);
     applyLinks();
     fitLabelsToCaptions();
     wireEvents();
