@@ -49,6 +49,27 @@ fuzz:
 	cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers.sh build/fuzz/fuzz $(FUZZ_SECONDS)
 
+# The window under a million random user actions: prints actions per second
+# and resident memory, and fails if memory grows by more than 1 MB after the
+# first 1,000 actions. SOAK_SEED replays a reported run.
+SOAK_ACTIONS ?= 1000000
+SOAK_SEED    ?= 20120530
+soak: build
+	QT_QPA_PLATFORM=offscreen TAVRELO_SOAK_ACTIONS=$(SOAK_ACTIONS) TAVRELO_SOAK_SEED=$(SOAK_SEED) \
+	  TAVRELO_SOAK_MAX_RSS_GROWTH_KB=1024 build/default/tests/window_soak_tests --gtest_filter='WindowSoak.*'
+
+# The window tests under memcheck, the soak cut to a few thousand actions.
+# Fails on any memory error or leak outside the system libraries that
+# tests/valgrind.supp names.
+VALGRIND_SOAK_ACTIONS ?= 2000
+VALGRIND := valgrind --tool=memcheck --error-exitcode=1 --leak-check=full \
+            --suppressions=tests/valgrind.supp --gen-suppressions=all
+valgrind: build
+	@$(SETUP) tools
+	QT_QPA_PLATFORM=offscreen $(VALGRIND) build/default/tests/window_tests
+	QT_QPA_PLATFORM=offscreen TAVRELO_SOAK_ACTIONS=$(VALGRIND_SOAK_ACTIONS) \
+	  $(VALGRIND) build/default/tests/window_soak_tests
+
 screenshot: build
 	@$(SETUP) desktop
 	scripts/screenshot.sh build/default/src/Tavrelo docs/screenshot.png
