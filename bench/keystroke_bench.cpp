@@ -6,10 +6,12 @@
 // One keystroke, timed the same way for both windows:
 //   1. a key press and its release sent to the focused edit (sendEvent, so the
 //      handler runs inside the press, as it does for a real key);
-//   2. window.repaint(): the whole window painted at once into its backing
-//      store and flushed, rather than waiting for the update the toolkit posts;
-//   3. QCoreApplication::processEvents(): whatever the keystroke posted is
-//      handled before the clock stops, so nothing is left for the next one.
+//   2. QCoreApplication::processEvents(): whatever the keystroke posted is
+//      handled before the clock stops, the toolkit's own update request among
+//      it, which repaints every control whose text changed (and only those)
+//      and flushes the window, as a real keystroke does.
+// The clock stops only once the edit, and in the calculator the result and
+// sentence controls, have received their paint event for this key.
 // The typing alternates a digit with Backspace, so every key changes the
 // number and the texts stay short. The two windows take turns in blocks, so
 // that whatever else runs on the machine falls on both alike.
@@ -28,6 +30,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -76,6 +80,30 @@ private:
     int digit_ = 1;
 };
 
+// Counts the paint events of the controls a keystroke must repaint.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::initializer_list<QWidget*> watched) : watched_(watched) {
+        for (QWidget* widget : watched_) widget->installEventFilter(this);
+    }
+    // True when every watched control was painted since the last call.
+    bool allPaintedSinceLastCheck() {
+        const bool all = painted_.size() == watched_.size();
+        painted_.clear();
+        return all;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_.insert(watched);
+        return false;
+    }
+
+private:
+    std::vector<QWidget*> watched_;
+    std::set<QObject*> painted_;
+};
+
 struct Subject {
     const char* name;
     QWidget* window;
@@ -83,6 +111,7 @@ struct Subject {
     // True when the window shows what the typed text should give.
     std::function<bool(const QString& typed)> shows;
     Typist typist;
+    PaintCounter* paints;
     std::vector<double> micros;        // the whole keystroke
     std::vector<double> handlerMicros;  // of which the key until the texts are set
 };
@@ -117,13 +146,13 @@ void type(Subject& subject, int count, bool warmingUp) {
         const auto start = std::chrono::steady_clock::now();
         press(subject.edit, key);
         const auto handled = std::chrono::steady_clock::now();
-        subject.window->repaint();
         QCoreApplication::processEvents();
         const auto stop = std::chrono::steady_clock::now();
 
         const QString& typed = subject.typist.typed();
         if (subject.edit->text() != typed) fail(subject.name, "the edit does not hold the typed text", typed);
         if (!subject.shows(typed)) fail(subject.name, "the window does not show the new figures", typed);
+        if (!subject.paints->allPaintedSinceLastCheck()) fail(subject.name, "a changed control was not repainted", typed);
         if (!warmingUp) {
             subject.micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
             subject.handlerMicros.push_back(std::chrono::duration<double, std::micro>(handled - start).count());
@@ -170,6 +199,9 @@ int main(int argc, char** argv) {
     bareEdit.setText(QStringLiteral("20"));
     bareWindow.show();
 
+    PaintCounter calculatorPaints{calculator.edNumber, calculator.gb1_3, calculator.lbl_v1_result,
+                                  calculator.lbl_d_minus, calculator.lbl_d_plus};
+    PaintCounter barePaints{&bareEdit};
     const QString percentSentence = QStringLiteral("What is 15% of ");
     Subject tavrelo{"Tavrelo", &calculator, calculator.edNumber,
                     [&](const QString& typed) {
@@ -180,9 +212,9 @@ int main(int argc, char** argv) {
                                calculator.lbl_d_minus->text() != QLatin1String("...") &&
                                calculator.lbl_d_plus->text() != QLatin1String("...");
                     },
-                    Typist(QStringLiteral("20")), {}, {}};
+                    Typist(QStringLiteral("20")), &calculatorPaints, {}, {}};
     Subject bare{"bare QLineEdit", &bareWindow, &bareEdit, [](const QString&) { return true; },
-                 Typist(QStringLiteral("20")), {}, {}};
+                 Typist(QStringLiteral("20")), &barePaints, {}, {}};
 
     type(tavrelo, kWarmUp, true);
     type(bare, kWarmUp, true);
@@ -195,7 +227,7 @@ int main(int argc, char** argv) {
     const Figures ours = figures(tavrelo);
     const Figures floor = figures(bare);
     const double ratio = ours.median / floor.median;
-    std::printf("\nKeystroke to repainted window (window.repaint() after each key), %d keystrokes each, "
+    std::printf("\nKeystroke to repainted window (the toolkit's own update after each key), %d keystrokes each, "
                 "platform %s, window %dx%d:\n\n",
                 kKeystrokes, qPrintable(QGuiApplication::platformName()), calculator.width(), calculator.height());
     std::printf("| Window | Median (µs) | p99 (µs) | Key and handler alone, median (µs) |\n|---|---:|---:|---:|\n");
