@@ -84,7 +84,10 @@ TEST(WindowSoak, RandomUserActionsKeepTheWindowConsistent) {
     const long residentAtEnd = soak::residentKilobytes();
     std::printf("soak: %zu actions in %.1f s, %.0f actions per second\n", count, elapsed.count(),
                 static_cast<double>(count) / elapsed.count());
-    std::printf("soak: resident memory at the end: %ld kB\n", residentAtEnd);
+    // Long pastes stay in the fields, and their text layout is part of the memory in use.
+    std::printf("soak: resident memory at the end: %ld kB, the fields holding %lld and %lld characters\n",
+                residentAtEnd, static_cast<long long>(session.window().edNumber->text().size()),
+                static_cast<long long>(session.window().edPercent->text().size()));
 
     if (const char* limit = std::getenv("TAVRELO_SOAK_MAX_RSS_GROWTH_KB")) {
         ASSERT_GE(residentAfterWarmUp, 0) << "the run is shorter than 1000 actions or VmRSS is not reported";
