@@ -1,13 +1,18 @@
 // The toolkit layer under the window: the application title, the error report
-// text, the dispatch point and the write that raises a change exactly once.
+// text, the dispatch point, the write that raises a change exactly once and
+// the edit whose undo history has a bound.
 
 #include "toolkit/application_title.h"
+#include "toolkit/bounded_undo_edit.h"
 #include "toolkit/control_text.h"
 #include "toolkit/dispatch.h"
 #include "window_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -66,6 +71,36 @@ TEST(ControlText, EditRaisesOneChangeInsideADifferentWriteOnly) {
     EXPECT_EQ(seenInside, "12.5");
     tavrelo::writeText(&edit, "12.5");
     EXPECT_EQ(changes.count(), 1);
+}
+
+// Found by the soak: QLineEdit's undo history grew by one record per
+// character typed, so resident memory grew all day long.
+TEST(BoundedUndoEdit, StartsItsHistoryAfreshPastTheLimitKeepingTextAndCursor) {
+    QWidget window;
+    tavrelo::BoundedUndoEdit edit(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));  // input method queries come to an active edit
+    edit.setFocus();
+
+    QTest::keyClicks(&edit, "12");
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "") << "ordinary typing stays undoable";
+
+    // A paste as long as the limit crosses it.
+    QTest::keyClicks(&edit, "12");
+    QTest::keyClick(&edit, Qt::Key_Left);
+    const QString filler(tavrelo::BoundedUndoEdit::kUndoRecordLimit, u'a');
+    QGuiApplication::clipboard()->setText(filler);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    const QString pasted = "1" + filler + "2";
+    EXPECT_FALSE(edit.isUndoAvailable());
+    EXPECT_TRUE(edit.text() == pasted);
+    EXPECT_EQ(edit.cursorPosition(), 1 + filler.size());
+
+    QTest::keyClick(&edit, Qt::Key_Y);
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(edit.text() == pasted) << "undo works again after the fresh start";
 }
 
 }  // namespace

@@ -6,12 +6,12 @@ namespace {
 constexpr int labelSpacing = 3;
 }
 
-LabeledEdit::LabeledEdit(QWidget* parent) : QLineEdit(parent), label_(new CaptionLabel(parent)) {
+LabeledEdit::LabeledEdit(QWidget* parent) : BoundedUndoEdit(parent), label_(new CaptionLabel(parent)) {
     connect(label_, &CaptionLabel::fitted, this, &LabeledEdit::followCaption);
 }
 
 void LabeledEdit::moveEvent(QMoveEvent* event) {
-    QLineEdit::moveEvent(event);
+    BoundedUndoEdit::moveEvent(event);
     placeLabel();
 }
 

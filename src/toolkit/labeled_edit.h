@@ -4,13 +4,12 @@
 // the edit's top, after every move of the edit and every change of the caption.
 // The caption also names the edit for assistive technology.
 
+#include "toolkit/bounded_undo_edit.h"
 #include "toolkit/caption_label.h"
-
-#include <QLineEdit>
 
 namespace tavrelo {
 
-class LabeledEdit : public QLineEdit {
+class LabeledEdit : public BoundedUndoEdit {
     Q_OBJECT
     Q_PROPERTY(QString labelCaption READ labelCaption WRITE setLabelCaption)
 
