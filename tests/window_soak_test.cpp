@@ -78,6 +78,10 @@ TEST(WindowSoak, RandomUserActionsKeepTheWindowConsistent) {
         if (i + 1 == 1000) {
             residentAfterWarmUp = soak::residentKilobytes();
             std::printf("soak: resident memory after 1000 actions: %ld kB\n", residentAfterWarmUp);
+        } else if ((i + 1) % 25000 == 0) {
+            // The course of the figure tells a cache that fills up from a leak.
+            std::printf("soak: resident memory after %zu actions: %ld kB\n", i + 1, soak::residentKilobytes());
+            std::fflush(stdout);
         }
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
