@@ -13,8 +13,9 @@ class BoundedUndoEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    // Room for undoing a paste of a few thousand characters, and no more.
-    static constexpr int kUndoRecordLimit = 4096;
+    // Room for undoing a paste of a thousand characters, far longer than any
+    // number, and no more.
+    static constexpr int kUndoRecordLimit = 1024;
 
     explicit BoundedUndoEdit(QWidget* parent);
 
