@@ -103,4 +103,46 @@ TEST(BoundedUndoEdit, StartsItsHistoryAfreshPastTheLimitKeepingTextAndCursor) {
     EXPECT_TRUE(edit.text() == pasted) << "undo works again after the fresh start";
 }
 
+// A single edit of more characters than the bound would leave the history's
+// room that large for good: it is made as a write, with the same outcome.
+TEST(BoundedUndoEdit, MakesEditsBeyondTheBoundAsOneWrite) {
+    QWidget window;
+    tavrelo::BoundedUndoEdit edit(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit.setFocus();
+    QSignalSpy changes(&edit, &QLineEdit::textChanged);
+    const QString longText(3 * tavrelo::BoundedUndoEdit::kUndoRecordLimit, u'7');
+
+    QTest::keyClicks(&edit, "12");
+    QTest::keyClick(&edit, Qt::Key_Left);
+    QGuiApplication::clipboard()->setText(longText);
+    changes.clear();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(edit.text() == "1" + longText + "2");
+    EXPECT_EQ(edit.cursorPosition(), 1 + longText.size());
+    EXPECT_EQ(changes.count(), 1);
+
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == "1" + longText + "2") << "a cut still copies";
+
+    edit.setText(longText);
+    edit.setSelection(1, static_cast<int>(longText.size()) - 2);
+    changes.clear();
+    QTest::keyClick(&edit, Qt::Key_5);
+    EXPECT_EQ(edit.text(), "757");
+    EXPECT_EQ(edit.cursorPosition(), 2);
+    EXPECT_EQ(changes.count(), 1);
+
+    QGuiApplication::clipboard()->setText(longText);
+    edit.setMaxLength(10);
+    edit.setText("123");
+    edit.setCursorPosition(1);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "1777777723") << "the paste fills the room left, as the edit's own does";
+}
+
 }  // namespace

@@ -1,5 +1,9 @@
 #include "toolkit/bounded_undo_edit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
 #include <algorithm>
 
 namespace tavrelo {
@@ -32,10 +36,45 @@ void BoundedUndoEdit::countChange(const QString& text) {
 
 // Not inside the change itself: the edit is still working on its text then.
 bool BoundedUndoEdit::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && replacesTooMuchToRecord(*static_cast<QKeyEvent*>(event)))
+        return true;
     const bool handled = QLineEdit::event(event);
     if (records_ > kUndoRecordLimit)
         startHistoryAfresh();
     return handled;
+}
+
+// The history list keeps the room it once needed, so a single edit of tens of
+// thousands of characters (a long paste, or typing over one) would hold memory
+// for good. Such an edit is made as a write instead: the same text and cursor,
+// one change raised, and a history started afresh, as it would be past the
+// bound anyway.
+bool BoundedUndoEdit::replacesTooMuchToRecord(const QKeyEvent& key) {
+    if (isReadOnly())
+        return false;
+    QString inserted;
+    if (key.matches(QKeySequence::Paste))
+        inserted = QGuiApplication::clipboard()->text();
+    else if (key.matches(QKeySequence::Cut) || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete)
+        inserted.clear();
+    else if (!key.text().isEmpty() && key.text().front().isPrint() && !(key.modifiers() & Qt::ControlModifier))
+        inserted = key.text();
+    else
+        return false;
+    const qsizetype removed = selectedText().size();
+    if (removed == 0 && inserted.isEmpty())
+        return false;  // a single character, or nothing at all
+    if (removed + inserted.size() <= kUndoRecordLimit)
+        return false;
+
+    if (key.matches(QKeySequence::Cut))
+        QGuiApplication::clipboard()->setText(selectedText());
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const QString kept = text().remove(from, removed);
+    inserted.truncate(std::max<qsizetype>(0, maxLength() - kept.size()));  // as the edit itself fills up
+    setText(QString(kept).insert(from, inserted));
+    setCursorPosition(from + static_cast<int>(inserted.size()));
+    return true;
 }
 
 void BoundedUndoEdit::startHistoryAfresh() {

@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+class QKeyEvent;
+
 namespace tavrelo {
 
 class BoundedUndoEdit : public QLineEdit {
@@ -23,6 +25,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    bool replacesTooMuchToRecord(const QKeyEvent& key);
     void countChange(const QString& text);
     void startHistoryAfresh();
 
