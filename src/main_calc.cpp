@@ -114,14 +114,16 @@ void TFormTavreloCalculator::UpdateCalculator() {
     writeText(lbl_d_plus, F(sDP));
     writeText(lbl_v1_result, F(sRes));
 
+    const QString number = F(sNum);
+    const QString percent = F(sPer);
     if (FisRussian) {
-        writeText(gb1_3, "Сколько будет " + F(sPer) + "% от числа " + F(sNum));
-        writeText(gb_discount_minus, "Цена " + F(sNum) + " минус скидка " + F(sPer) + "% равно");
-        writeText(gb_disc_plus, "Цена " + F(sNum) + " плюс надбавка " + F(sPer) + "% равно");
+        writeText(gb1_3, "Сколько будет " + percent + "% от числа " + number);
+        writeText(gb_discount_minus, "Цена " + number + " минус скидка " + percent + "% равно");
+        writeText(gb_disc_plus, "Цена " + number + " плюс надбавка " + percent + "% равно");
     } else {
-        writeText(gb1_3, "What is " + F(sPer) + "% of " + F(sNum));
-        writeText(gb_discount_minus, "Price " + F(sNum) + " minus discout " + F(sPer) + "%");
-        writeText(gb_disc_plus, "Price " + F(sNum) + " plus discout " + F(sPer) + "%");
+        writeText(gb1_3, "What is " + percent + "% of " + number);
+        writeText(gb_discount_minus, "Price " + number + " minus discout " + percent + "%");
+        writeText(gb_disc_plus, "Price " + number + " plus discout " + percent + "%");
     }
 }
 
