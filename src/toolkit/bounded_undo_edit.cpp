@@ -52,22 +52,21 @@ bool BoundedUndoEdit::event(QEvent* event) {
 bool BoundedUndoEdit::replacesTooMuchToRecord(const QKeyEvent& key) {
     if (isReadOnly())
         return false;
+    const bool cut = key.matches(QKeySequence::Cut);
     QString inserted;
     if (key.matches(QKeySequence::Paste))
         inserted = QGuiApplication::clipboard()->text();
-    else if (key.matches(QKeySequence::Cut) || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete)
-        inserted.clear();
     else if (!key.text().isEmpty() && key.text().front().isPrint() && !(key.modifiers() & Qt::ControlModifier))
         inserted = key.text();
-    else
-        return false;
+    else if (!cut && key.key() != Qt::Key_Backspace && key.key() != Qt::Key_Delete)
+        return false;  // neither inserts nor removes the selection
     const qsizetype removed = selectedText().size();
     if (removed == 0 && inserted.isEmpty())
         return false;  // a single character, or nothing at all
     if (removed + inserted.size() <= kUndoRecordLimit)
         return false;
 
-    if (key.matches(QKeySequence::Cut))
+    if (cut)
         QGuiApplication::clipboard()->setText(selectedText());
     const int from = hasSelectedText() ? selectionStart() : cursorPosition();
     const QString kept = text().remove(from, removed);
