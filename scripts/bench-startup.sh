@@ -23,44 +23,13 @@ for program in "$CALCULATOR" "$FLOOR" "$PROBE"; do
   [[ -x $program ]] || { echo "missing $program: build $BUILD_DIR first" >&2; exit 1; }
 done
 
+source scripts/private-desktop.sh
 WORK=$(mktemp -d)
-XVFB_PID=
-OPENBOX_PID=
 cleanup() {
-  for pid in $OPENBOX_PID $XVFB_PID; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  stop_private_desktop
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-# A black root (-br), so that an unpainted window reads as black to the probe.
-start_x_server() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$WORK/display" \
-    >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  # Xvfb writes the display number and a newline once it accepts clients.
-  for _ in $(seq 100); do
-    [[ $(wc -l <"$WORK/display") -ge 1 ]] && break
-    sleep 0.1
-  done
-  DISPLAY=:$(head -n1 "$WORK/display")
-  export DISPLAY
-  xprop -root >/dev/null 2>&1 || { cat "$WORK/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-}
-
-start_window_manager() {
-  openbox >"$WORK/openbox.log" 2>&1 &
-  OPENBOX_PID=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
-    sleep 0.1
-  done
-  cat "$WORK/openbox.log" >&2
-  echo "openbox did not start" >&2
-  exit 1
-}
 
 # probe TITLE_PREFIX PROGRAM OUTPUT_FILE: appends "startup_ms rss_kb pss_kb cpu_ms".
 probe() {
@@ -93,8 +62,7 @@ pairwise_ratio() {
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-start_x_server
-start_window_manager
+start_private_desktop "$WORK"
 
 probe Tavrelo "$CALCULATOR" /dev/null
 probe Floor "$FLOOR" /dev/null

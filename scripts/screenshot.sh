@@ -9,36 +9,19 @@ program=$(realpath -m "${1:-build/default/src/Tavrelo}")
 output=${2:-docs/screenshot.png}
 [[ -x $program ]] || { echo "no program at $program: build it first" >&2; exit 1; }
 
+source "$(dirname "$0")/private-desktop.sh"
 work=$(mktemp -d)
-pids=()
 cleanup() {
-  local i
-  # Newest first: the program, then the window manager, then the X server.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
+  stop_private_desktop
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to the descriptor we give it.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-read -r -t 20 display_number <"$work/display" || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$display_number"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# The program's window should get the window manager's frame and focus, so wait for it.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+# The program's window should get the window manager's frame and focus.
+start_private_desktop "$work"
 
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
-pids+=($!)
+DESKTOP_PIDS+=($!)
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavrelo' | head -n 1) \
   || { echo "the window did not appear" >&2; cat "$work/program.log" >&2; exit 1; }
 
