@@ -5,6 +5,7 @@
 #include "percentages.h"
 #include "toolkit/control_text.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/font_pixel_heights.h"
 #include "toolkit/reporter.h"
 
 #include <QClipboard>
@@ -66,6 +67,7 @@ TFormTavreloCalculator::TFormTavreloCalculator(tavrelo::Reporter& reporter, tavr
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setupUi(this);
+    tavrelo::applyFontPixelHeights(this);
     applyLinks();
     fitLabelsToCaptions();
     wireEvents();
@@ -205,8 +207,8 @@ void TFormTavreloCalculator::applyLinks() {
     }
 }
 
-// Captions were set while the form was built, before its style sheet gave the
-// labels their fonts; measure them again in the final fonts.
+// Captions were set while the form was built, before the labels had their
+// final fonts; measure them again in those.
 void TFormTavreloCalculator::fitLabelsToCaptions() {
     ensurePolished();
     for (auto* label : findChildren<tavrelo::CaptionLabel*>())

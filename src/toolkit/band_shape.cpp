@@ -17,8 +17,8 @@ bool BandShape::eventFilter(QObject* watched, QEvent* event) {
 
 void BandShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::white);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.setBrush(palette().brush(QPalette::Base));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// A plain band: white fill and a black one-pixel outline, docked to the top of
-// its parent over the parent's full width.
+// A plain band docked to the top of its parent over the parent's full width:
+// filled with the palette's Base and outlined with its Text, one pixel wide.
+// The labels over it draw in Text on Base too, so the band and its labels
+// stay one readable pair in a light palette (white and black) and a dark one.
 
 #include <QWidget>
 

@@ -1,5 +1,10 @@
 #include "toolkit/caption_label.h"
 
+#include "toolkit/readable_colour.h"
+
+#include <QPainter>
+#include <QStyle>
+
 namespace tavrelo {
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
@@ -21,6 +26,19 @@ void CaptionLabel::fitToCaption() {
     const int left = alignment() & Qt::AlignRight ? old.x() + old.width() - size.width() : old.x();
     setGeometry(left, old.y(), size.width(), size.height());
     emit fitted();
+}
+
+QColor CaptionLabel::textColour() const {
+    return readableOn(palette().color(foregroundRole()), palette().color(backgroundRole()));
+}
+
+// Plain text in one line, so drawing it is all there is to paint; "&" is
+// drawn as itself.
+void CaptionLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(textColour());
+    style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(), text(),
+                          QPalette::NoRole);
 }
 
 }  // namespace tavrelo

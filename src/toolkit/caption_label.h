@@ -2,30 +2,44 @@
 // A label that sizes itself to its caption, as the window's labels do: it keeps
 // its left edge, or its right edge when its text is right-aligned, so that a
 // longer caption in another language grows away from the control it names.
+//
+// Its colours are palette roles, set in the form: the text in foregroundRole,
+// drawn over whatever shows behind it in backgroundRole (the label itself is
+// transparent). A role the palette pairs badly, such as a dark theme's link
+// blue on its dark base, is made readable rather than drawn as it is.
 
 #include <QLabel>
+#include <QPalette>
 
 namespace tavrelo {
 
 class CaptionLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(QPalette::ColorRole foregroundRole READ foregroundRole WRITE setForegroundRole)
+    Q_PROPERTY(QPalette::ColorRole backgroundRole READ backgroundRole WRITE setBackgroundRole)
 
 public:
     explicit CaptionLabel(QWidget* parent = nullptr);
 
     // Writes the caption only when it differs, then refits the label.
     void setCaption(const QString& caption);
-    // Also run once the form is loaded and styled, as captions set while
-    // building it were measured in a font not yet final.
+    // Also run once the form is loaded and its fonts set, as captions set
+    // while building it were measured in a font not yet final.
     void fitToCaption();
 
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
 
+    // The colour the caption is drawn in, under the current palette.
+    QColor textColour() const;
+
 signals:
     // After every fit: the label has its new size and place.
     void fitted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool autoSize_ = true;
