@@ -32,10 +32,11 @@ double contrastRatio(const QColor& first, const QColor& second) {
 }
 
 QColor readableOn(const QColor& text, const QColor& background) {
-    if (contrastRatio(text, background) >= kReadableContrast)
+    if (contrastRatio(text, background) >= kChosenContrast)
         return text;
-    // Black and white give 21:1 together, so one of them passes against any
-    // background; contrast grows steadily on the way there, so halve the way.
+    // Against any background black or white reaches at least 4.58:1 (their
+    // two ratios multiply to 21), and 5:1 against all but mid greys, which
+    // then get the better of the two. Halve the way there.
     const QColor extreme = contrastRatio(Qt::black, background) > contrastRatio(Qt::white, background)
                                ? QColor(Qt::black)
                                : QColor(Qt::white);
@@ -43,7 +44,7 @@ QColor readableOn(const QColor& text, const QColor& background) {
     double passes = 1;
     for (int step = 0; step < 12; ++step) {
         const double middle = (fails + passes) / 2;
-        if (contrastRatio(mixed(text, extreme, middle), background) >= kReadableContrast)
+        if (contrastRatio(mixed(text, extreme, middle), background) >= kChosenContrast)
             passes = middle;
         else
             fails = middle;

@@ -12,18 +12,22 @@
 
 namespace tavrelo {
 
-// Normal text needs this much contrast with what is behind it.
+// Normal text needs 4.5:1 with what is behind it. Styles shade the surfaces
+// a label sits on by a few percent (a group box a little darker than its
+// page), so a colour is chosen for a little more than that against the
+// palette's own surface colour.
 inline constexpr double kReadableContrast = 4.5;
+inline constexpr double kChosenContrast = 5.0;
 
 double relativeLuminance(const QColor& colour);
 double contrastRatio(const QColor& first, const QColor& second);
 
-// The text colour itself when it contrasts enough with the background;
-// otherwise that colour moved towards black or white, whichever the background
-// is further from, just far enough to reach kReadableContrast. Its hue stays,
-// so a link still looks like a link.
-//   readableOn(#0000ff, white)    -> #0000ff   (already readable)
-//   readableOn(#0986d3, #3d3d3d)  -> a lighter blue of 4.5:1 or a little more
+// The text colour itself when it contrasts enough with the background
+// (kChosenContrast); otherwise that colour moved towards black or white,
+// whichever the background is further from, just far enough to reach it. Its
+// hue stays, so a link still looks like a link.
+//   readableOn(#0000ff, white)    -> #0000ff   (8.59:1 already)
+//   readableOn(#0986d3, #3d3d3d)  -> a lighter blue of 5:1 or a little more
 QColor readableOn(const QColor& text, const QColor& background);
 
 }  // namespace tavrelo

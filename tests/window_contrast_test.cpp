@@ -1,0 +1,198 @@
+// Every text of the window and its message boxes is readable in a light, a
+// dark and the default palette: each text's own pixels, read off a grab of
+// the real widgets, against the pixels around them, at 4.5:1 or more.
+
+#include "text_spots.h"
+#include "toolkit/message_box_reporter.h"
+#include "toolkit/readable_colour.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <map>
+
+namespace {
+
+using tavrelo::contrastRatio;
+
+TEST(ReadableColour, ContrastOfKnownPairs) {
+    const struct {
+        const char *first, *second;
+        double ratio;
+    } rows[] = {
+        {"#000000", "#ffffff", 21.0}, {"#ffffff", "#ffffff", 1.0},  {"#0000ff", "#ffffff", 8.59},
+        {"#767676", "#ffffff", 4.54}, {"#777777", "#ffffff", 4.48}, {"#0986d3", "#3d3d3d", 2.77},
+    };
+    for (const auto& row : rows) {
+        EXPECT_NEAR(contrastRatio(QColor(row.first), QColor(row.second)), row.ratio, 0.005) << row.first;
+        EXPECT_NEAR(contrastRatio(QColor(row.second), QColor(row.first)), row.ratio, 0.005) << "either order";
+    }
+}
+
+TEST(ReadableColour, KeepsWhatPassesAndMovesWhatFailsJustFarEnough) {
+    EXPECT_EQ(tavrelo::readableOn(QColor("#0000ff"), Qt::white), QColor("#0000ff"));
+    EXPECT_EQ(tavrelo::readableOn(Qt::white, QColor("#3d3d3d")), QColor(Qt::white));
+    const struct {
+        const char *text, *background;
+    } failing[] = {
+        {"#0986d3", "#3d3d3d"},  // a dark theme's link blue on its base: lighter
+        {"#0986d3", "#ffffff"},  // the same blue on a light base: darker
+        {"#999999", "#999999"},  // invisible
+        {"#202020", "#303030"},  // dark on dark: the text goes light
+    };
+    for (const auto& row : failing) {
+        const QColor background(row.background);
+        const QColor readable = tavrelo::readableOn(QColor(row.text), background);
+        EXPECT_GE(contrastRatio(readable, background), tavrelo::kChosenContrast) << row.text;
+        EXPECT_LT(contrastRatio(readable, background), tavrelo::kChosenContrast + 0.3) << "no further than needed";
+    }
+    // On a mid grey neither black nor white reaches 5:1; the better one still passes 4.5:1.
+    EXPECT_EQ(tavrelo::readableOn(QColor("#777777"), QColor("#777777")), QColor(Qt::black));
+    EXPECT_GT(tavrelo::readableOn(QColor("#0986d3"), QColor("#3d3d3d")).blue(),
+              tavrelo::readableOn(QColor("#0986d3"), QColor("#3d3d3d")).red())
+        << "a blue link stays blue";
+}
+
+// Colour schemes as desktops ship them (qt6ct's "airy" and "darker"), one
+// colour per palette role in the order of QPalette::ColorRole.
+using Scheme = std::array<const char*, QPalette::NColorRoles>;
+constexpr Scheme airy = {"#000000", "#dcdcdc", "#dcdcdc", "#5e5c5b", "#646464", "#e1e1e1", "#000000",
+                         "#0a0a0a", "#0a0a0a", "#c8c8c8", "#ffffff", "#e7e4e0", "#0986d3", "#0a0a0a",
+                         "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#646464", "#050505", "#80000000"};
+constexpr Scheme darker = {"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff",
+                           "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
+                           "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"};
+
+QPalette paletteOf(const Scheme& scheme) {
+    QPalette palette;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        palette.setColor(static_cast<QPalette::ColorRole>(role), QColor(scheme[static_cast<std::size_t>(role)]));
+    return palette;
+}
+
+struct Reading {
+    QColor background;  // the commonest colour around the text
+    QColor ink;         // the text's colour: its pixel furthest from the background
+    int inkPixels;      // pixels that stand out from the background at all
+};
+
+Reading read(const QImage& image, const QRect& box) {
+    std::map<QRgb, int> counts;
+    const QRect inside = box.adjusted(-1, -1, 1, 1).intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    const QRgb background = commonest->first;
+    Reading reading{QColor(background), QColor(background), 0};
+    for (const auto& [colour, count] : counts) {
+        const double ratio = contrastRatio(QColor(colour), reading.background);
+        if (ratio > contrastRatio(reading.ink, reading.background))
+            reading.ink = QColor(colour);
+        if (ratio > 1.5)
+            reading.inkPixels += count;
+    }
+    return reading;
+}
+
+class WindowContrastTest : public WindowTest {
+protected:
+    void SetUp() override { showAndActivate(); }
+    void TearDown() override { QApplication::setPalette(original_); }
+
+    // Every text of the widget, read off its grab, contrasts enough; the
+    // lowest contrast found is kept for the summary.
+    void expectReadable(QWidget* widget, const char* paletteName) {
+        const QImage grab = widget->grab().toImage();
+        for (const TextSpot& spot : visibleTextSpots(widget)) {
+            const Reading reading = read(grab, spot.ink);
+            const double ratio = contrastRatio(reading.ink, reading.background);
+            EXPECT_GE(ratio, tavrelo::kReadableContrast)
+                << paletteName << ": " << spot.name.toStdString() << " \"" << spot.text.toStdString() << "\" "
+                << reading.ink.name().toStdString() << " on " << reading.background.name().toStdString();
+            EXPECT_GT(reading.inkPixels, spot.text.size()) << paletteName << ": " << spot.name.toStdString();
+            auto& lowest = lowestContrast_[paletteName];
+            if (lowest.second == 0 || ratio < lowest.second)
+                lowest = {spot.name, ratio};
+        }
+    }
+
+    void expectEveryTextReadable(const char* paletteName) {
+        enter("200", "15");
+        for (QWidget* page : {window.TabSheet1, window.TabSheet2}) {
+            window.PAGES->setCurrentWidget(page);
+            expectReadable(&window, paletteName);
+        }
+        window.PAGES->setCurrentWidget(window.TabSheet1);
+        // The real message boxes, read while they wait for their OK.
+        tavrelo::MessageBoxReporter boxes;
+        const auto readAndClose = [this, paletteName] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            expectReadable(box, paletteName);
+            box->close();
+        };
+        QTimer::singleShot(0, readAndClose);
+        boxes.showMessage(QStringLiteral("Please input correct values"));
+        QTimer::singleShot(0, readAndClose);
+        boxes.showError(QStringLiteral("Floating point overflow."));
+    }
+
+    static void printLowest() {
+        for (const auto& [palette, lowest] : lowestContrast_)
+            std::cout << "lowest contrast, " << palette << " palette: " << lowest.second << ":1 ("
+                      << lowest.first.toStdString() << ")\n";
+    }
+
+    // The band's inside, away from its labels.
+    QColor bandColour() { return window.grab().toImage().pixelColor(300, 50); }
+
+    const QPalette original_ = QApplication::palette();
+    static inline std::map<std::string, std::pair<QString, double>> lowestContrast_;
+};
+
+TEST_F(WindowContrastTest, DefaultPaletteDrawsTheClassicLooks) {
+    const QImage grab = window.grab().toImage();
+    const QPalette palette = QApplication::palette();
+    EXPECT_EQ(palette.color(QPalette::Base), QColor(Qt::white)) << "the default palette is a light one";
+    EXPECT_EQ(grab.pixelColor(300, 50), QColor(Qt::white)) << "white band";
+    EXPECT_EQ(grab.pixelColor(0, 0), QColor(Qt::black)) << "black outline";
+    EXPECT_EQ(grab.pixelColor(300, 64), QColor(Qt::black)) << "black outline";
+    EXPECT_EQ(grab.pixelColor(540, 455), palette.color(QPalette::Button)) << "button-face window";
+    const auto inkOf = [&](const QWidget* label) {
+        const auto spots = visibleTextSpots(&window);
+        const auto spot = std::find_if(spots.begin(), spots.end(), [&](const TextSpot& s) { return s.control == label; });
+        return read(grab, spot->ink).ink;
+    };
+    EXPECT_EQ(inkOf(window.Label1), QColor(Qt::black));
+    EXPECT_EQ(inkOf(window.lblAbout), QColor(Qt::black));
+    EXPECT_EQ(inkOf(window.lblHomepage), QColor(Qt::blue));
+}
+
+TEST_F(WindowContrastTest, EveryTextReadableInEachPaletteAndTheBandFollowsAChange) {
+    const struct {
+        const char* name;
+        QPalette palette;
+    } palettes[] = {
+        {"default", original_},
+        {"light", paletteOf(airy)},
+        {"dark", paletteOf(darker)},
+        {"default again", original_},
+    };
+    for (const auto& row : palettes) {
+        QApplication::setPalette(row.palette);
+        QApplication::processEvents();  // as the event loop would, before the next paint
+        EXPECT_EQ(bandColour(), row.palette.color(QPalette::Base)) << row.name;
+        expectEveryTextReadable(row.name);
+    }
+    printLowest();
+}
+
+}  // namespace
