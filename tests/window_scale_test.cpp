@@ -1,0 +1,116 @@
+// The window at the scale it runs at (QT_SCALE_FACTOR: ctest runs this at
+// 100, 125, 150 and 200 %): drawn at the screen's full resolution, and with
+// the longest results and sentences in either language, every text inside its
+// own control and clear of every other text and control.
+
+#include "text_spots.h"
+#include "window_fixture.h"
+
+#include <QPixmap>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+class WindowScaleTest : public WindowTest {
+protected:
+    void SetUp() override { showAndActivate(); }
+
+    void setRussian(bool russian) {
+        if (window.cbLanguage->isChecked() != russian)
+            QTest::mouseClick(window.cbLanguage, Qt::LeftButton);
+    }
+};
+
+// What the window shows of the control: its rectangle cut by every parent's,
+// in the window's coordinates.
+QRect visibleRect(const QWidget* control, const QWidget* top) {
+    QRect visible(control->mapTo(top, QPoint(0, 0)), control->size());
+    for (const QWidget* parent = control->parentWidget(); parent && parent != top; parent = parent->parentWidget())
+        visible &= QRect(parent->mapTo(top, QPoint(0, 0)), parent->size());
+    return visible & top->rect();
+}
+
+bool related(const QWidget* a, const QWidget* b) {
+    return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
+}
+
+// Controls that show something of their own; containers are left to the
+// texts inside them, and the header's band is there to be drawn over.
+bool isLeafControl(const QWidget* widget) {
+    if (widget->inherits("tavrelo::BandShape"))
+        return false;
+    return widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() ||
+           widget->inherits("QComboBox") || widget->inherits("QLineEdit");
+}
+
+void expectEveryTextFitsAndStandsClear(TFormTavreloCalculator& window, const std::string& situation) {
+    const std::vector<TextSpot> spots = visibleTextSpots(&window);
+    const QList<QWidget*> controls = window.findChildren<QWidget*>();
+    for (const TextSpot& spot : spots) {
+        SCOPED_TRACE(situation + ", " + spot.name.toStdString() + " \"" + spot.text.toStdString() + "\"");
+        if (spot.control->inherits("QLineEdit")) {
+            // What is typed may be longer than the edit, which scrolls it; its
+            // line must still fit the edit's height.
+            EXPECT_LE(spot.ink.height(), spot.room.height());
+            continue;
+        }
+        EXPECT_TRUE(spot.room.contains(spot.ink)) << "clipped by its own control";
+        EXPECT_TRUE(visibleRect(spot.control, &window).contains(spot.ink)) << "cut off by a parent";
+        for (const TextSpot& other : spots)
+            if (&other != &spot && other.control != spot.control)
+                EXPECT_FALSE(spot.ink.intersects(other.ink)) << "overlaps " << other.name.toStdString();
+        for (const QWidget* control : controls)
+            if (control->isVisibleTo(&window) && isLeafControl(control) && !related(control, spot.control))
+                EXPECT_FALSE(spot.ink.intersects(visibleRect(control, &window)))
+                    << "lies over " << control->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowScaleTest, DrawnAtTheScreensResolution) {
+    const char* scale = std::getenv("QT_SCALE_FACTOR");
+    const double expected = scale ? std::atof(scale) : 1.0;
+    EXPECT_DOUBLE_EQ(window.devicePixelRatioF(), expected);
+    const QPixmap grab = window.grab();
+    EXPECT_DOUBLE_EQ(grab.devicePixelRatio(), expected) << "not a smaller picture blown up";
+    EXPECT_NEAR(grab.width(), 549 * expected, 1);
+    EXPECT_NEAR(grab.height(), 461 * expected, 1);
+    EXPECT_EQ(window.size(), QSize(549, 461)) << "the layout itself does not change";
+}
+
+TEST_F(WindowScaleTest, LongestTextsFitInBothLanguages) {
+    // The longest a result can be, "-" with 18 digits and a point, in the
+    // results and in both figures of every sentence; then the longest
+    // exponent form.
+    const struct {
+        const char *number, *percent;
+        int pattern;
+        int longestResult;
+    } rows[] = {
+        {"-123456789012345.67", "-33.3333333333333", 5, 20},
+        {"-123456789012345.67", "-123456789012345.67", 5, 20},
+        {"-1.7976931348623157e308", "1e-300", 0, 21},
+    };
+    for (const auto& row : rows) {
+        for (const bool russian : {false, true}) {
+            setRussian(russian);
+            window.cbFormat->setCurrentIndex(row.pattern);
+            enter(row.number, row.percent);
+            qsizetype longest = 0;
+            for (const QString& result : results())
+                longest = std::max(longest, result.size());
+            EXPECT_EQ(longest, row.longestResult) << results().join(' ').toStdString();
+            for (QWidget* page : {window.TabSheet1, window.TabSheet2}) {
+                window.PAGES->setCurrentWidget(page);
+                expectEveryTextFitsAndStandsClear(window, std::string(row.number) + (russian ? " russian" : " english"));
+            }
+            window.PAGES->setCurrentWidget(window.TabSheet1);
+        }
+    }
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_TRUE(reporter.errors.empty());
+}
+
+}  // namespace
