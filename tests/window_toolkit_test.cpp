@@ -6,13 +6,20 @@
 #include "toolkit/bounded_undo_edit.h"
 #include "toolkit/control_text.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/group_box.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include <stdexcept>
 
@@ -58,6 +65,62 @@ TEST(Dispatch, ReportsWhateverEscapesAHandler) {
     tavrelo::dispatchEvent(reporter, [] {});
     EXPECT_EQ(reporter.errors, (std::vector<QString>{"Cannot open clipboard.", "Unknown failure."}));
     EXPECT_TRUE(reporter.messages.empty());
+}
+
+// The largest difference of one colour channel between two pictures of one
+// size; 1 is a rounding step no eye can see.
+int largestDifference(const QImage& first, const QImage& second) {
+    if (first.size() != second.size())
+        return 255;
+    int largest = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb a = first.pixel(x, y);
+            const QRgb b = second.pixel(x, y);
+            for (const int shift : {0, 8, 16, 24})
+                largest = std::max(largest, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+        }
+    return largest;
+}
+
+// The quick group box must look like the style's own, to a rounding step, title after
+// title, in a light and a dark palette; under a style it does not know it
+// leaves the drawing to the style.
+TEST(GroupBox, DrawsExactlyWhatTheStyleDrawsForAPlainOne) {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor("#222020"));
+    dark.setColor(QPalette::WindowText, QColor("#ffffff"));
+    dark.setColor(QPalette::Button, QColor("#424245"));
+    const struct {
+        const char* style;
+        bool drawsItself;
+    } styles[] = {{"Fusion", true}, {"Windows", false}};
+    for (const auto& row : styles) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(row.style));
+        ASSERT_NE(style, nullptr) << row.style;
+        for (const QPalette& palette : {style->standardPalette(), dark}) {
+            for (const int pixelSize : {11, 16}) {
+                QWidget window;
+                window.setPalette(palette);
+                QFont font(QStringLiteral("Tahoma"));
+                font.setPixelSize(pixelSize);
+                window.setFont(font);
+                QGroupBox plain(&window);
+                tavrelo::GroupBox quick(&window);
+                for (QGroupBox* box : {&plain, static_cast<QGroupBox*>(&quick)}) {
+                    box->setStyle(style.get());
+                    box->resize(515, 58);
+                }
+                for (const char* title : {"Result", "What is 15% of 200", "Цена -123456789012345.672 плюс надбавка 1% равно"}) {
+                    plain.setTitle(QString::fromUtf8(title));
+                    quick.setTitle(QString::fromUtf8(title));
+                    EXPECT_EQ(quick.drawsItself(), row.drawsItself) << row.style;
+                    EXPECT_LE(largestDifference(quick.grab().toImage(), plain.grab().toImage()), 1)
+                        << row.style << ", " << pixelSize << " px: " << title;
+                }
+            }
+        }
+    }
 }
 
 TEST(ControlText, EditRaisesOneChangeInsideADifferentWriteOnly) {

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 
 namespace tavrelo {
 
@@ -29,7 +30,9 @@ void CaptionLabel::fitToCaption() {
 }
 
 QColor CaptionLabel::textColour() const {
-    return readableOn(palette().color(foregroundRole()), palette().color(backgroundRole()));
+    QStyleOption option;
+    option.initFrom(this);
+    return readableOn(option.palette.color(foregroundRole()), option.palette.color(backgroundRole()));
 }
 
 // Plain text in one line, so drawing it is all there is to paint; "&" is

@@ -1,0 +1,50 @@
+#pragma once
+// A group box that redraws quickly when its title changes, as the result
+// boxes' titles do with every keystroke. Under Qt's Fusion style, the default
+// where the desktop sets no other, the frame is a stretched picture below the
+// title and the title is plain text above it; drawing both through the style
+// measured the title four times and took most of a keystroke's time. Here the
+// frame is drawn once for each size, palette and font and then copied, and the
+// title is drawn where Fusion draws it. Under any other style the style draws
+// the box as usual.
+
+#include <QGroupBox>
+#include <QPixmap>
+
+namespace tavrelo {
+
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit GroupBox(QWidget* parent = nullptr);
+
+    // Whether this box draws its frame and title itself under its current
+    // style, or leaves them to the style.
+    bool drawsItself() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // What the frame's picture and the title's place depend on.
+    struct Look {
+        QSize size;
+        qreal pixelRatio = 0;
+        qint64 palette = 0;
+        QFont font;
+        bool enabled = false;
+        bool active = false;
+        bool flat = false;
+        bool operator==(const Look& other) const;
+    };
+
+    Look currentLook() const;
+    void drawFrameAndPlaceTitle();
+
+    Look look_;
+    QPixmap frame_;
+    QRect titleBand_;  // from the title's left edge to the box's right edge
+};
+
+}  // namespace tavrelo
