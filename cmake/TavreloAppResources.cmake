@@ -1,19 +1,24 @@
-# Gives the program its icon: a Qt resource (":/icons/...") that the window sets
-# as the application icon, and on Windows the .rc with the icon that Explorer and
-# the taskbar show plus the manifest (themed common controls, no elevation).
+# Gives the program its icon: the PNGs as Qt resources (":/icons/tavrelo-<size>.png")
+# in the window library, which sets them as the application icon, and on Windows
+# the executable's .rc with the icon that Explorer and the taskbar show plus the
+# manifest (themed common controls, no elevation).
 
 set(TAVRELO_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 
-function(tavrelo_add_app_resources target)
-  # AUTORCC compiles the .qrc in the target's own directory, wherever this is called from.
-  target_sources(${target} PRIVATE "${TAVRELO_PACKAGING_DIR}/tavrelo.qrc")
-  set_target_properties(${target} PROPERTIES AUTORCC ON)
+function(tavrelo_add_app_resources executable window_library)
+  # A static library's resources go into an object library that every program
+  # linking it takes whole, so the tests see the same icons as the program.
+  qt_add_resources(${window_library} tavrelo_icons
+    PREFIX /icons
+    BASE "${TAVRELO_PACKAGING_DIR}/icons"
+    FILES "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-16.png" "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-32.png"
+          "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-48.png" "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-64.png")
 
   if(WIN32)
-    target_sources(${target} PRIVATE "${TAVRELO_PACKAGING_DIR}/windows/tavrelo.rc")
+    target_sources(${executable} PRIVATE "${TAVRELO_PACKAGING_DIR}/windows/tavrelo.rc")
     if(MSVC)
       # The .rc already embeds our manifest; the linker's own would clash with it.
-      target_link_options(${target} PRIVATE /MANIFEST:NO)
+      target_link_options(${executable} PRIVATE /MANIFEST:NO)
     endif()
   endif()
 endfunction()

@@ -66,8 +66,10 @@ TFormTavreloCalculator::TFormTavreloCalculator(tavrelo::Reporter& reporter, tavr
     // control a second time.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setupUi(this);
-    tavrelo::applyFontPixelHeights(this);
+    {
+        tavrelo::FontPixelHeights heights;
+        setupUi(this);
+    }
     applyLinks();
     fitLabelsToCaptions();
     wireEvents();

@@ -2,6 +2,7 @@
 // text, the dispatch point, the write that raises a change exactly once and
 // the edit whose undo history has a bound.
 
+#include "toolkit/application_icon.h"
 #include "toolkit/application_title.h"
 #include "toolkit/bounded_undo_edit.h"
 #include "toolkit/control_text.h"
@@ -38,6 +39,14 @@ TEST(ApplicationTitle, FileNameCutAtTheFirstDotWithTheRestInLowerCase) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(tavrelo::applicationTitle(QString::fromUtf8(row.path)), QString::fromUtf8(row.title)) << row.path;
+}
+
+TEST(ApplicationIcon, OneSharpPictureForEverySizeADesktopAsks) {
+    const QIcon icon = tavrelo::applicationIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const QSize& size : icon.availableSizes())
+        EXPECT_EQ(icon.pixmap(size).toImage().pixelColor(size.width() / 2, size.height() / 2).alpha(), 255)
+            << size.width() << " px: the picture, not an empty square";
 }
 
 TEST(ErrorReport, FullStopAfterACharacterBeyondThePoint) {
@@ -115,6 +124,7 @@ TEST(GroupBox, DrawsExactlyWhatTheStyleDrawsForAPlainOne) {
                     plain.setTitle(QString::fromUtf8(title));
                     quick.setTitle(QString::fromUtf8(title));
                     EXPECT_EQ(quick.drawsItself(), row.drawsItself) << row.style;
+                    quick.grab();  // a box keeps its frame from its second paint on
                     EXPECT_LE(largestDifference(quick.grab().toImage(), plain.grab().toImage()), 1)
                         << row.style << ", " << pixelSize << " px: " << title;
                 }

@@ -1,26 +1,32 @@
 #include "toolkit/font_pixel_heights.h"
 
+#include <QCoreApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QWidget>
 
 namespace tavrelo {
 
 namespace {
-
-void applyOwnHeight(QWidget* control) {
-    const QVariant height = control->property("fontPixelHeight");
-    if (!height.isValid())
-        return;
-    QFont font = control->font();
-    font.setPixelSize(height.toInt());
-    control->setFont(font);
+constexpr char heightProperty[] = "fontPixelHeight";
 }
 
-}  // namespace
+FontPixelHeights::FontPixelHeights() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
-void applyFontPixelHeights(QWidget* form) {
-    applyOwnHeight(form);
-    for (QWidget* control : form->findChildren<QWidget*>())
-        applyOwnHeight(control);
+FontPixelHeights::~FontPixelHeights() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool FontPixelHeights::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::DynamicPropertyChange || !watched->isWidgetType() ||
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() != heightProperty)
+        return false;
+    auto* control = static_cast<QWidget*>(watched);
+    QFont font = control->font();
+    font.setPixelSize(control->property(heightProperty).toInt());
+    control->setFont(font);
+    return false;
 }
 
 }  // namespace tavrelo

@@ -5,12 +5,15 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <utility>
+
 namespace tavrelo {
 
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
 
 bool GroupBox::Look::operator==(const Look& other) const {
-    return size == other.size && pixelRatio == other.pixelRatio && palette == other.palette && font == other.font &&
+    return size == other.size && pixelRatio == other.pixelRatio && palette == other.palette && style == other.style &&
+           font == other.font &&
            enabled == other.enabled && active == other.active && flat == other.flat;
 }
 
@@ -22,7 +25,7 @@ bool GroupBox::drawsItself() const {
 }
 
 GroupBox::Look GroupBox::currentLook() const {
-    return {size(), devicePixelRatioF(), palette().cacheKey(), font(), isEnabled(), isActiveWindow(), isFlat()};
+    return {size(), devicePixelRatioF(), palette().cacheKey(), style(), font(), isEnabled(), isActiveWindow(), isFlat()};
 }
 
 void GroupBox::drawFrameAndPlaceTitle() {
@@ -43,14 +46,17 @@ void GroupBox::drawFrameAndPlaceTitle() {
 }
 
 void GroupBox::paintEvent(QPaintEvent* event) {
-    if (!drawsItself()) {
+    if (const Look look = currentLook(); !(look == look_)) {
+        look_ = look;
+        paintedInThisLook_ = false;
+        frame_ = QPixmap();
+    }
+    if (!drawsItself() || !std::exchange(paintedInThisLook_, true)) {
         QGroupBox::paintEvent(event);
         return;
     }
-    if (const Look look = currentLook(); frame_.isNull() || !(look == look_)) {
+    if (frame_.isNull())
         drawFrameAndPlaceTitle();
-        look_ = look;
-    }
 
     QPainter painter(this);
     painter.drawPixmap(0, 0, frame_);

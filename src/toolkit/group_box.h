@@ -3,10 +3,11 @@
 // boxes' titles do with every keystroke. Under Qt's Fusion style, the default
 // where the desktop sets no other, the frame is a stretched picture below the
 // title and the title is plain text above it; drawing both through the style
-// measured the title four times and took most of a keystroke's time. Here the
-// frame is drawn once for each size, palette and font and then copied, and the
-// title is drawn where Fusion draws it. Under any other style the style draws
-// the box as usual.
+// measured the title four times and took most of a keystroke's time. Here a
+// box painted a second time in the same look keeps a copy of its frame and
+// draws its title where Fusion draws it; a box painted only once (most of
+// them, at start-up) costs neither the copy's time nor its memory. Under any
+// other style the style draws the box as usual.
 
 #include <QGroupBox>
 #include <QPixmap>
@@ -32,6 +33,7 @@ private:
         QSize size;
         qreal pixelRatio = 0;
         qint64 palette = 0;
+        const QStyle* style = nullptr;
         QFont font;
         bool enabled = false;
         bool active = false;
@@ -43,6 +45,7 @@ private:
     void drawFrameAndPlaceTitle();
 
     Look look_;
+    bool paintedInThisLook_ = false;
     QPixmap frame_;
     QRect titleBand_;  // from the title's left edge to the box's right edge
 };
