@@ -72,7 +72,7 @@ valgrind: build
 
 screenshot: build
 	@$(SETUP) desktop
-	scripts/screenshot.sh build/default/src/Tavrelo docs/screenshot.png
+	scripts/screenshot.sh build/default/src/Tavrelo docs
 
 clean:
 	rm -rf build

@@ -5,7 +5,7 @@ set -euo pipefail
 
 declare -A groups=(
   [build]="g++ cmake ninja-build pkg-config make locales python3 qt6-base-dev libgl-dev libmpfr-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream"
-  [desktop]="xvfb xauth openbox xdotool xclip x11-utils imagemagick desktop-file-utils appstream"
+  [desktop]="xvfb xauth openbox xdotool xclip x11-utils imagemagick qt6ct desktop-file-utils appstream"
   [fuzz]="clang libclang-rt-dev"
   [tools]="valgrind"
 )
