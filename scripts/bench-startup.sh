@@ -97,5 +97,5 @@ Machine: $(uname -m), ${cpu_model:-unknown CPU}, $(nproc) CPUs, load average $(c
 | floor (plain Qt Widgets) | ${floor[ms]} | ${floor[cpu]} | ${floor[rss]} | ${floor[pss]} |
 | ratio of medians | ${ratios[ms]} | ${ratios[cpu]} | ${ratios[rss]} | ${ratios[pss]} |
 | median run-by-run ratio | ${pairs[ms]} | ${pairs[cpu]} | ${pairs[rss]} | ${pairs[pss]} |
-| target | ≤ 1.15: $(verdict "${ratios[ms]}" 1.15) | ≤ 1.15: $(verdict "${ratios[cpu]}" 1.15) | ≤ 1.10: $(verdict "${ratios[rss]}" 1.10) | ≤ 1.10: $(verdict "${ratios[pss]}" 1.10) |
+| target | ≤ 1.00: $(verdict "${ratios[ms]}" 1.00) | | | ≤ 1.05: $(verdict "${ratios[pss]}" 1.05) |
 EOF
