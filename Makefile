@@ -6,7 +6,7 @@
 SETUP := scripts/setup-debian.sh
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test build bench bench-startup fuzz soak valgrind screenshot clean setup
+.PHONY: run test build bench bench-startup fuzz soak valgrind screenshot package package-check test-arm64 clean setup
 
 setup:
 	@$(SETUP) build
@@ -73,6 +73,12 @@ valgrind: build
 screenshot: build
 	@$(SETUP) desktop
 	scripts/screenshot.sh build/default/src/Tavrelo docs
+
+# The Debian package in build/package/, built with its tests and passed by lintian
+# without an error or a warning.
+package: setup
+	@$(SETUP) package
+	scripts/build-package.sh build/package $(JOBS)
 
 clean:
 	rm -rf build

@@ -1,5 +1,6 @@
 # `cmake --install` layout: the program in bin/, and on freedesktop systems its
-# desktop entry, AppStream metadata and hicolor icons, all under one id.
+# manual page, desktop entry, AppStream metadata and hicolor icons, the last
+# three under one id. The Debian package installs exactly this tree.
 
 include(GNUInstallDirs)
 
@@ -11,6 +12,8 @@ install(TARGETS Tavrelo
         BUNDLE DESTINATION .)
 
 if(UNIX AND NOT APPLE)
+  install(FILES "${tavrelo_linux_dir}/Tavrelo.1"
+          DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
   install(FILES "${tavrelo_linux_dir}/${TAVRELO_APP_ID}.desktop"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${tavrelo_linux_dir}/${TAVRELO_APP_ID}.metainfo.xml"

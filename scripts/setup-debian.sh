@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, and only those that
-# are missing. Usage: setup-debian.sh GROUP...   (groups: build desktop fuzz tools)
+# are missing. Usage: setup-debian.sh GROUP...
+# (groups: build desktop fuzz tools package arm64)
 set -euo pipefail
 
 declare -A groups=(
@@ -8,13 +9,22 @@ declare -A groups=(
   [desktop]="xvfb xauth openbox xdotool xclip x11-utils imagemagick qt6ct desktop-file-utils appstream"
   [fuzz]="clang libclang-rt-dev"
   [tools]="valgrind"
+  [package]="debhelper dpkg-dev fakeroot lintian"
+  [arm64]="g++-aarch64-linux-gnu qemu-user cmake ninja-build pkg-config python3 libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64"
+)
+# Groups whose packages come from another architecture, which is added to dpkg
+# only when one of them is installed: no other group changes the system's architectures.
+declare -A foreign_architectures=(
+  [arm64]="arm64"
 )
 
 wanted=()
+architectures=()
 for group in "$@"; do
   [[ -n "${groups[$group]:-}" ]] || { echo "unknown package group: $group" >&2; exit 2; }
   read -r -a packages <<<"${groups[$group]}"
   wanted+=("${packages[@]}")
+  [[ -z "${foreign_architectures[$group]:-}" ]] || architectures+=("${foreign_architectures[$group]}")
 done
 
 missing=()
@@ -26,6 +36,12 @@ done
 echo "installing: ${missing[*]}"
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)
+for architecture in "${architectures[@]}"; do
+  dpkg --print-foreign-architectures | grep -qx "$architecture" || {
+    echo "adding the $architecture architecture to dpkg"
+    "${as_root[@]}" dpkg --add-architecture "$architecture"
+  }
+done
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

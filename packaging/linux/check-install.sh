@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into an empty prefix and checks that the desktop entry finds
-# what it names there: the program of its Exec= and an icon of its Icon= in every size.
+# what it names there: the program of its Exec= with its manual page, and an icon
+# of its Icon= in every size.
 # Usage: check-install.sh BUILD_DIR SCRATCH_DIR
 set -euo pipefail
 build_dir=$1
@@ -18,6 +19,7 @@ icon_name=$(sed -n 's/^Icon=//p' "$desktop_file")
 
 expected=(
   "bin/$exec_name"
+  "share/man/man1/$exec_name.1"
   "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$icon_name.svg"
 )
