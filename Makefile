@@ -74,6 +74,18 @@ screenshot: build
 	@$(SETUP) desktop
 	scripts/screenshot.sh build/default/src/Tavrelo docs
 
+# The core and its tests cross-built for aarch64, where long double is IEEE quad
+# and the MPFR path runs, and run under qemu-user, the exact reference included.
+# Installs the arm64 libraries, adding that architecture to dpkg (no other target does).
+# The first ctest shows which arithmetic path ran and how many reference cases matched
+# (60,000 per operation here, ten times the everyday count).
+test-arm64:
+	@$(SETUP) arm64
+	cmake --preset arm64
+	cmake --build --preset arm64 -j $(JOBS)
+	ctest --preset arm64 --verbose -R '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
+	ctest --preset arm64 -j $(JOBS) -E '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
+
 # The Debian package in build/package/, built with its tests and passed by lintian
 # without an error or a warning.
 package: setup

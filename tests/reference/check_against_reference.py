@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Compares the core's parse, format and percentages with reference.py.
 
-Usage: check_against_reference.py DRIVER [--cases N] [--seed S]
+Usage: check_against_reference.py [--cases N] [--seed S] [--] [EMULATOR...] DRIVER
+A cross-compiled driver runs under the emulator given before it (qemu-user),
+while this script and the reference run on the build machine.
 The cases are concentrated where the rules are hard: rounding ties in the
 shown decimals, 19 and more significant digits, exponents across the whole
 double range and the 4999 limit, the edges of the double range.
@@ -93,7 +95,7 @@ def expected_percentages(number: float, percent: float) -> str:
 
 def main() -> int:
     parser = argparse.ArgumentParser()
-    parser.add_argument("driver")
+    parser.add_argument("driver", nargs="+", help="the driver, after its emulator when cross-compiled")
     parser.add_argument("--cases", type=int, default=6000)
     parser.add_argument("--seed", type=int, default=20120530)
     args = parser.parse_args()
@@ -112,7 +114,7 @@ def main() -> int:
         questions.append("percentages %016x %016x" % (bits_from_double(number), bits_from_double(percent)))
         expectations.append(expected_percentages(number, percent))
 
-    answers = subprocess.run([args.driver], input="\n".join(questions) + "\n", capture_output=True,
+    answers = subprocess.run(args.driver, input="\n".join(questions) + "\n", capture_output=True,
                              text=True, check=True).stdout.split("\n")
     mismatches = 0
     for question, expected, answer in zip(questions, expectations, answers):
