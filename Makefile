@@ -92,5 +92,11 @@ package: setup
 	@$(SETUP) package
 	scripts/build-package.sh build/package $(JOBS)
 
+# Installs the package with apt, checks its menu entry and that it starts, then
+# purges it and checks that nothing is left. Changes the system: CI runs it.
+package-check: package
+	@$(SETUP) desktop
+	scripts/check-package.sh build/package/tavrelo_*.deb
+
 clean:
 	rm -rf build
