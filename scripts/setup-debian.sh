@@ -9,7 +9,7 @@ declare -A groups=(
   [desktop]="xvfb xauth openbox xdotool xclip x11-utils imagemagick qt6ct desktop-file-utils appstream"
   [fuzz]="clang libclang-rt-dev"
   [tools]="valgrind"
-  [package]="debhelper dpkg-dev fakeroot lintian"
+  [package]="build-essential debhelper dpkg-dev lintian"
   [arm64]="g++-aarch64-linux-gnu qemu-user cmake ninja-build pkg-config python3 libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64"
 )
 # Groups whose packages come from another architecture, which is added to dpkg
