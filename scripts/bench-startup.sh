@@ -24,12 +24,8 @@ for program in "$CALCULATOR" "$FLOOR" "$PROBE"; do
 done
 
 source scripts/private-desktop.sh
-WORK=$(mktemp -d)
-cleanup() {
-  stop_private_desktop
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+make_desktop_work_dir
+WORK=$DESKTOP_WORK
 
 # probe TITLE_PREFIX PROGRAM OUTPUT_FILE: appends "startup_ms rss_kb pss_kb cpu_ms".
 probe() {

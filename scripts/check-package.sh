@@ -19,12 +19,8 @@ as_root=()
 apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@"; }
 
 source "$(dirname "$0")/private-desktop.sh"
-work=$(mktemp -d)
-cleanup() {
-  stop_private_desktop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_desktop_work_dir
+work=$DESKTOP_WORK
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 installed_packages() { dpkg-query --show --showformat='${binary:Package}\n' | sort; }

@@ -3,7 +3,9 @@
 #   start_private_desktop WORK_DIR   Xvfb on a free display with a black root
 #                                    (an unpainted window reads as black), DISPLAY
 #                                    exported, openbox managing the screen
-#   stop_private_desktop             ends both; the caller's EXIT trap calls it
+#   stop_private_desktop             ends both
+#   make_desktop_work_dir            a scratch directory in DESKTOP_WORK, and an
+#                                    EXIT trap that ends the desktop and removes it
 # Programs the caller starts itself can be added to DESKTOP_PIDS, which are
 # ended newest first.
 
@@ -39,4 +41,9 @@ stop_private_desktop() {
     kill "${DESKTOP_PIDS[i]}" 2>/dev/null || true
     wait "${DESKTOP_PIDS[i]}" 2>/dev/null || true
   done
+}
+
+make_desktop_work_dir() {
+  DESKTOP_WORK=$(mktemp -d)
+  trap 'stop_private_desktop; rm -rf "$DESKTOP_WORK"' EXIT
 }

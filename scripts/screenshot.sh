@@ -13,12 +13,8 @@ output_dir=${2:-docs}
 [[ -x $program ]] || { echo "no program at $program: build it first" >&2; exit 1; }
 
 source "$(dirname "$0")/private-desktop.sh"
-work=$(mktemp -d)
-cleanup() {
-  stop_private_desktop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_desktop_work_dir
+work=$DESKTOP_WORK
 
 # The program's window should get the window manager's frame and focus.
 start_private_desktop "$work"
