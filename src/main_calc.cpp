@@ -3,8 +3,10 @@
 #include "links.h"
 #include "number_text.h"
 #include "percentages.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/control_text.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/drop_down_list_sync.h"
 #include "toolkit/font_pixel_heights.h"
 #include "toolkit/reporter.h"
 
@@ -62,6 +64,8 @@ Control* senderAs(QObject* sender) {
 
 TFormTavreloCalculator::TFormTavreloCalculator(tavrelo::Reporter& reporter, tavrelo::LinkOpener openLink)
     : reporter_(&reporter), openLink_(std::move(openLink)) {
+    // Before the controls exist: Qt keeps the first interface it makes for one.
+    tavrelo::installAccessibleInterfaces();
     // Before the controls exist: changing the flags later makes Qt style every
     // control a second time.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -70,8 +74,12 @@ TFormTavreloCalculator::TFormTavreloCalculator(tavrelo::Reporter& reporter, tavr
         tavrelo::FontPixelHeights heights;
         setupUi(this);
     }
+    // The header's links are defined before the pages but are the last Tab
+    // stops; the window would otherwise give its first focus to one of them.
+    PAGES->setFocus();
     applyLinks();
     fitLabelsToCaptions();
+    new tavrelo::DropDownListSync(cbFormat);
     wireEvents();
     dispatch(&TFormTavreloCalculator::FormCreate, this);
 }
@@ -180,7 +188,7 @@ void TFormTavreloCalculator::cbLanguageClick(QObject*) {
 }
 
 void TFormTavreloCalculator::lblAboutClick(QObject* Sender) {
-    openLink_(QUrl(senderAs<tavrelo::ClickableLabel>(Sender)->linkAddress()));
+    openLink_(QUrl(senderAs<tavrelo::LinkLabel>(Sender)->linkAddress()));
 }
 
 void TFormTavreloCalculator::lbl_v1_resultClick(QObject* Sender) {
@@ -202,7 +210,7 @@ void TFormTavreloCalculator::showEvent(QShowEvent* event) {
 
 void TFormTavreloCalculator::applyLinks() {
     for (const tavrelo::Link& link : tavrelo::links) {
-        auto* label = findChild<tavrelo::ClickableLabel*>(QLatin1String(link.label));
+        auto* label = findChild<tavrelo::LinkLabel*>(QLatin1String(link.label));
         label->setLinkAddress(QString::fromUtf8(link.address));
         if (link.caption)
             label->setText(QString::fromUtf8(link.caption));

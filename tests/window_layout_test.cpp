@@ -8,6 +8,9 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using WindowLayoutTest = WindowTest;
@@ -97,13 +100,25 @@ TEST_F(WindowLayoutTest, FontsOfTheDefinition) {
     }
 }
 
-TEST_F(WindowLayoutTest, FocusStartsOnTheTabsAndTabReachesTheNumber) {
+// Tab stops on each page, from the tab strip round to it again: the page's
+// controls in reading order, then the two links of the header.
+TEST_F(WindowLayoutTest, FocusStartsOnTheTabsAndTabGoesRoundEachPage) {
     showAndActivate();
-    EXPECT_EQ(QApplication::focusWidget(), window.PAGES->tabBar());
-    for (const QWidget* next : {static_cast<QWidget*>(window.edNumber), static_cast<QWidget*>(window.edPercent),
-                                static_cast<QWidget*>(window.cbLanguage), static_cast<QWidget*>(window.cbFormat)}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next);
+    QWidget* const tabs = window.PAGES->tabBar();
+    EXPECT_EQ(QApplication::focusWidget(), tabs);
+    const std::vector<QWidget*> calculator = {window.edNumber,    window.edPercent, window.lbl_v1_result,
+                                              window.lbl_d_minus, window.lbl_d_plus, window.cbLanguage,
+                                              window.cbFormat,    window.lblAbout,  window.lblHomepage,
+                                              tabs};
+    const std::vector<QWidget*> internet = {window.Label2,   window.Label3,      window.Label4, window.Label5,
+                                            window.lblAbout, window.lblHomepage, tabs};
+    for (const auto& [page, stops] : {std::pair{window.TabSheet1, calculator}, std::pair{window.TabSheet2, internet}}) {
+        window.PAGES->setCurrentWidget(page);
+        for (QWidget* next : stops) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), next) << page->objectName().toStdString() << " expected "
+                                                         << next->objectName().toStdString();
+        }
     }
 }
 

@@ -15,7 +15,9 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
 void CaptionLabel::setCaption(const QString& caption) {
     if (text() == caption)
         return;
+    const QString previous = text();
     setText(caption);
+    emit captionChanged(previous);
     fitToCaption();
 }
 

@@ -35,6 +35,8 @@ public:
     QColor textColour() const;
 
 signals:
+    // After every change of the caption written through setCaption.
+    void captionChanged(const QString& previous);
     // After every fit: the label has its new size and place.
     void fitted();
 

@@ -1,10 +1,32 @@
 #include "toolkit/clickable_label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace tavrelo {
 
-ClickableLabel::ClickableLabel(QWidget* parent) : CaptionLabel(parent) {}
+ClickableLabel::ClickableLabel(QWidget* parent) : CaptionLabel(parent) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+bool ClickableLabel::isClickKey(const QKeyEvent& key) const {
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event) {
+    if (!isClickKey(*event)) {
+        CaptionLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit clicked();
+}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
@@ -21,6 +43,20 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void ClickableLabel::paintEvent(QPaintEvent* event) {
+    CaptionLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    // Only the keyboard or assistive technology focuses this label, so the
+    // frame shows even in styles that draw it after keyboard moves alone.
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    frame.backgroundColor = palette().color(backgroundRole());
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 }  // namespace tavrelo

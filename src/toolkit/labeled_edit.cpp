@@ -7,6 +7,7 @@ constexpr int labelSpacing = 3;
 }
 
 LabeledEdit::LabeledEdit(QWidget* parent) : BoundedUndoEdit(parent), label_(new CaptionLabel(parent)) {
+    label_->setBuddy(this);
     connect(label_, &CaptionLabel::fitted, this, &LabeledEdit::followCaption);
 }
 

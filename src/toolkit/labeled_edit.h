@@ -2,7 +2,8 @@
 // A one-line edit with an attached caption label. The label is a sibling in the
 // edit's parent and stays at the edit's left edge with its bottom 3 pixels above
 // the edit's top, after every move of the edit and every change of the caption.
-// The caption also names the edit for assistive technology.
+// The label is the edit's buddy, and its caption names the edit, for
+// assistive technology.
 
 #include "toolkit/bounded_undo_edit.h"
 #include "toolkit/caption_label.h"
