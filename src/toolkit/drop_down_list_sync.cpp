@@ -20,9 +20,11 @@ DropDownListSync::DropDownListSync(QComboBox* list) : QObject(list), list_(list)
     showChosenItem();
 }
 
+// Not while the popup closes: the list box reads the item the user chose
+// from the list's current item just after hiding it.
 bool DropDownListSync::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Hide)
-        showChosenItem();
+        QMetaObject::invokeMethod(this, &DropDownListSync::showChosenItem, Qt::QueuedConnection);
     return false;
 }
 

@@ -1,0 +1,372 @@
+// The window as assistive technology sees it, through Qt's accessibility
+// interfaces: roles, names in both languages, texts, relations, the focus, and
+// actions performed as a screen reader performs them. The same interfaces
+// reach the desktop's accessibility bus; tests/accessibility drives them there.
+
+#include "links.h"
+#include "toolkit/application_title.h"
+#include "toolkit/message_box_reporter.h"
+#include "window_fixture.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+void collectFocused(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& focused) {
+    if (node->state().focused)
+        focused.push_back(node);
+    for (int index = 0; index < node->childCount(); ++index)
+        collectFocused(node->child(index), focused);
+}
+
+QAccessibleInterface* findChild(QAccessibleInterface* node, QAccessible::Role role, const QString& name) {
+    if (node->role() == role && node->text(QAccessible::Name) == name)
+        return node;
+    for (int index = 0; index < node->childCount(); ++index) {
+        if (QAccessibleInterface* found = findChild(node->child(index), role, name))
+            return found;
+    }
+    return nullptr;
+}
+
+std::string describe(const std::vector<QAccessibleInterface*>& nodes) {
+    QStringList described;
+    for (const QAccessibleInterface* node : nodes)
+        described << QString("role %1 '%2'").arg(node->role()).arg(node->text(QAccessible::Name));
+    return described.join(", ").toStdString();
+}
+
+class WindowAccessibilityTest : public WindowTest {
+protected:
+    std::vector<QAccessibleInterface*> focusedObjects() {
+        std::vector<QAccessibleInterface*> focused;
+        collectFocused(accessible(&window), focused);
+        return focused;
+    }
+    void toggleLanguage() { QTest::mouseClick(window.cbLanguage, Qt::LeftButton); }
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+};
+
+TEST_F(WindowAccessibilityTest, ResultsTellTheirMeaningValueAndSentenceAndCopyWhenPressed) {
+    const struct {
+        tavrelo::ResultLabel* label;
+        const char *english, *russian, *value, *englishSentence, *russianSentence;
+    } rows[] = {
+        {window.lbl_v1_result, "Percentage of the number", "Процент от числа", "30", "What is 15% of 200",
+         "Сколько будет 15% от числа 200"},
+        {window.lbl_d_minus, "Number less the percentage", "Число минус процент", "170",
+         "Price 200 minus discout 15%", "Цена 200 минус скидка 15% равно"},
+        {window.lbl_d_plus, "Number plus the percentage", "Число плюс процент", "230", "Price 200 plus discout 15%",
+         "Цена 200 плюс надбавка 15% равно"},
+    };
+    enter("200", "15");
+    for (const bool russian : {false, true}) {
+        if (russian)
+            toggleLanguage();
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.english);
+            QAccessibleInterface* result = accessible(row.label);
+            EXPECT_EQ(result->role(), QAccessible::StaticText);
+            EXPECT_EQ(result->text(QAccessible::Name), QString::fromUtf8(russian ? row.russian : row.english));
+            EXPECT_EQ(result->text(QAccessible::Value), row.value);
+            ASSERT_NE(result->textInterface(), nullptr);
+            EXPECT_EQ(result->textInterface()->text(0, result->textInterface()->characterCount()), row.value);
+            EXPECT_EQ(result->text(QAccessible::Description),
+                      QString::fromUtf8(russian ? row.russianSentence : row.englishSentence));
+            EXPECT_TRUE(result->state().focusable);
+
+            QAccessibleActionInterface* actions = result->actionInterface();
+            ASSERT_NE(actions, nullptr);
+            ASSERT_FALSE(actions->actionNames().isEmpty());
+            const QString press = actions->actionNames().front();
+            EXPECT_EQ(press, QAccessibleActionInterface::pressAction());
+            EXPECT_EQ(actions->localizedActionDescription(press), "Click - copy to clipboard");
+            clipboard->setText("old");
+            QSignalSpy copies(clipboard, &QClipboard::dataChanged);
+            actions->doAction(press);
+            EXPECT_EQ(copies.count(), 1);
+            EXPECT_EQ(clipboard->text(), row.value);
+        }
+    }
+}
+
+// A magnifier follows the characters of the centred caption on the screen.
+TEST_F(WindowAccessibilityTest, ResultCharactersAreWhereTheyAreShown) {
+    showAndActivate();
+    enter("200", "15");
+    QAccessibleTextInterface* text = accessible(window.lbl_d_minus)->textInterface();
+    ASSERT_EQ(text->characterCount(), 3);
+    const QRect label(window.lbl_d_minus->mapToGlobal(QPoint(0, 0)), window.lbl_d_minus->size());
+    for (int offset = 0; offset < 3; ++offset) {
+        const QRect character = text->characterRect(offset);
+        EXPECT_TRUE(label.contains(character)) << offset;
+        EXPECT_EQ(text->offsetAtPoint(character.center()), offset);
+    }
+    const QRect caption = text->characterRect(0).united(text->characterRect(2));
+    EXPECT_LE(std::abs(caption.center().x() - label.center().x()), 1);
+    EXPECT_EQ(text->offsetAtPoint(label.topLeft()), -1);
+}
+
+TEST_F(WindowAccessibilityTest, LinksAreLinksThatOpenTheirAddressOncePressed) {
+    for (const tavrelo::Link& link : tavrelo::links) {
+        SCOPED_TRACE(link.label);
+        auto* label = window.findChild<tavrelo::LinkLabel*>(link.label);
+        QAccessibleInterface* node = accessible(label);
+        EXPECT_EQ(node->role(), QAccessible::Link);
+        EXPECT_EQ(node->text(QAccessible::Name), label->text());
+        EXPECT_EQ(node->text(QAccessible::Description), "");
+        EXPECT_TRUE(node->state().focusable);
+        opened.clear();
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(opened, std::vector<QUrl>{QUrl(link.address)});
+    }
+}
+
+TEST_F(WindowAccessibilityTest, EditsAndThePatternListAreLabelledByTheirCaptions) {
+    const auto labelledBy = [](QWidget* control) {
+        std::vector<QObject*> labels;
+        for (const auto& [label, relation] : accessible(control)->relations(QAccessible::Label))
+            labels.push_back(label->object());
+        return labels;
+    };
+    EXPECT_EQ(labelledBy(window.edNumber).front(), window.edNumber->EditLabel());
+    EXPECT_EQ(labelledBy(window.edPercent).front(), window.edPercent->EditLabel());
+    EXPECT_EQ(labelledBy(window.cbFormat).front(), window.lblFormat);
+
+    const auto labelFor = accessible(window.lblFormat)->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelFor.size(), 1);
+    EXPECT_EQ(labelFor.front().first->object(), window.cbFormat);
+}
+
+// Every way the user toggles the box runs the language switch once, which then
+// recalculates once: with an invalid number, one message in the new language.
+TEST_F(WindowAccessibilityTest, LanguageSwitchHearsEveryUserToggleOnce) {
+    showAndActivate();
+    enter("abc", "10");
+    const std::function<void()> toggles[] = {
+        [this] { QTest::mouseClick(window.cbLanguage, Qt::LeftButton); },
+        [this] {
+            window.cbLanguage->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(window.cbLanguage, Qt::Key_Space);
+        },
+        [this] { accessible(window.cbLanguage)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction()); },
+        [this] { accessible(window.cbLanguage)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); },
+    };
+    bool russian = false;
+    for (const auto& toggle : toggles) {
+        reporter.messages.clear();
+        toggle();
+        russian = !russian;
+        EXPECT_EQ(window.isRussian(), russian);
+        EXPECT_EQ(accessible(window.cbLanguage)->state().checked, russian);
+        EXPECT_EQ(window.edNumber->accessibleName(), russian ? "Число" : "Number");
+        EXPECT_EQ(reporter.messages, std::vector<QString>{russian ? "Введите корретные значения"
+                                                                  : "Please input correct values"});
+    }
+    EXPECT_EQ(accessible(window.cbLanguage)->actionInterface()->actionNames().front(),
+              QAccessibleActionInterface::toggleAction());
+
+    reporter.messages.clear();
+    window.cbLanguage->setChecked(true);  // a write by the program
+    EXPECT_FALSE(window.isRussian());
+    EXPECT_TRUE(reporter.messages.empty());
+}
+
+// Selecting an item of the closed list, as a screen reader's toggle on a list
+// item does, chooses it as the mouse would: a click, then a change, each
+// recalculating.
+TEST_F(WindowAccessibilityTest, ChoosingAPatternThroughTheListRecalculatesLikeTheMouse) {
+    QAccessibleInterface* list = accessible(window.cbFormat);
+    const auto choose = [list](const char* pattern) {
+        QAccessibleInterface* item = findChild(list, QAccessible::ListItem, pattern);
+        ASSERT_NE(item, nullptr) << pattern;
+        item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    enter("1", "33.33333");
+    choose("#.####");
+    EXPECT_EQ(window.cbFormat->currentText(), "#.####");
+    EXPECT_EQ(results(), QStringList({".3333", ".6667", "1.3333"}));
+    EXPECT_TRUE(findChild(list, QAccessible::ListItem, "#.####")->state().selected);
+    EXPECT_FALSE(findChild(list, QAccessible::ListItem, "#.##")->state().selected);
+
+    window.edNumber->setText("abc");
+    reporter.messages.clear();
+    choose("#.#");
+    EXPECT_EQ(reporter.messages.size(), 2u);
+    choose("#.#");  // already chosen
+    EXPECT_EQ(window.cbFormat->currentText(), "#.#");
+    EXPECT_EQ(reporter.messages.size(), 2u);
+
+    window.cbFormat->setCurrentIndex(5);  // by keys, say
+    EXPECT_TRUE(findChild(list, QAccessible::ListItem, "#.######")->state().selected);
+}
+
+TEST_F(WindowAccessibilityTest, OneObjectReportsTheFocusWherever) {
+    showAndActivate();
+    const auto expectFocusOn = [this](QAccessible::Role role, const QString& name) {
+        const auto focused = focusedObjects();
+        ASSERT_EQ(focused.size(), 1u) << describe(focused);
+        EXPECT_EQ(focused.front()->role(), role);
+        EXPECT_EQ(focused.front()->text(QAccessible::Name), name);
+    };
+    expectFocusOn(QAccessible::PageTab, "Tavrelo Calculator");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    expectFocusOn(QAccessible::EditableText, "Number");
+    for (int stop = 0; stop < 3; ++stop)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    expectFocusOn(QAccessible::StaticText, "Number less the percentage");
+
+    window.cbFormat->setFocus(Qt::TabFocusReason);
+    expectFocusOn(QAccessible::ComboBox, "#.##");
+
+    accessible(window.PAGES->tabBar())->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window.PAGES->currentWidget(), window.TabSheet2);
+    window.Label3->setFocus(Qt::TabFocusReason);
+    expectFocusOn(QAccessible::Link, "Googe Plus");
+    window.PAGES->tabBar()->setFocus(Qt::BacktabFocusReason);
+    expectFocusOn(QAccessible::PageTab, "Internet");
+}
+
+// The popup's list stays behind as the closed list's items; the item the user
+// chose is selected there, and none claims the focus that the list box holds.
+TEST_F(WindowAccessibilityTest, NoItemOfTheClosedListClaimsTheFocus) {
+    showAndActivate();
+    window.cbFormat->setFocus(Qt::TabFocusReason);
+    window.cbFormat->showPopup();
+    QTest::keyClick(window.cbFormat->view(), Qt::Key_Down);
+    QTest::keyClick(window.cbFormat->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();  // the popup has finished closing
+    EXPECT_EQ(window.cbFormat->currentText(), "#.###");
+
+    std::vector<QAccessibleInterface*> focused;
+    collectFocused(accessible(window.cbFormat)->child(0), focused);
+    EXPECT_TRUE(focused.empty()) << describe(focused);
+    EXPECT_TRUE(findChild(accessible(window.cbFormat), QAccessible::ListItem, "#.###")->state().selected);
+}
+
+TEST_F(WindowAccessibilityTest, TheWindowIsAFrameNamedByItsTitle) {
+    EXPECT_EQ(accessible(&window)->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(&window)->text(QAccessible::Name), "Tavrelo 1.0 Build 05 - 30 May 2012");
+    toggleLanguage();
+    EXPECT_EQ(accessible(&window)->text(QAccessible::Name), "Таврело 1.0 Build 05 - 30 May 2012");
+}
+
+// The application's own box, as the recalculation shows it.
+TEST_F(WindowAccessibilityTest, MessageBoxIsAModalAlert) {
+    showAndActivate();
+    QAccessible::Role role{};
+    QAccessible::State state;
+    QString name, value;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QAccessibleInterface* alert = accessible(box);
+        role = alert->role();
+        state = alert->state();
+        name = alert->text(QAccessible::Name);
+        value = alert->text(QAccessible::Value);
+        box->accept();
+    });
+    tavrelo::MessageBoxReporter().showMessage("Please input correct values");
+    EXPECT_EQ(role, QAccessible::AlertMessage);
+    EXPECT_TRUE(state.modal);
+    EXPECT_EQ(name, tavrelo::applicationTitle(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(value, "Please input correct values");
+}
+
+TEST_F(WindowAccessibilityTest, FocusedResultCopiesOnReturnEnterSpaceAndCtrlCOnce) {
+    showAndActivate();
+    enter("200", "15");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int copies;
+    } rows[] = {
+        {Qt::Key_Return, Qt::NoModifier, 1}, {Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {Qt::Key_Space, Qt::NoModifier, 1},  {Qt::Key_C, Qt::ControlModifier, 1},
+        {Qt::Key_C, Qt::NoModifier, 0},      {Qt::Key_Return, Qt::ShiftModifier, 0},
+    };
+    window.lbl_d_plus->setFocus(Qt::TabFocusReason);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QKeySequence(row.key | row.modifiers).toString().toStdString());
+        clipboard->setText("old");
+        QSignalSpy copies(clipboard, &QClipboard::dataChanged);
+        QTest::keyClick(window.lbl_d_plus, row.key, row.modifiers);
+        EXPECT_EQ(copies.count(), row.copies);
+        EXPECT_EQ(clipboard->text(), row.copies ? "230" : "old");
+    }
+
+    clipboard->setText("old");
+    QSignalSpy copies(clipboard, &QClipboard::dataChanged);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(window.lbl_d_plus, &held);
+    EXPECT_EQ(copies.count(), 0) << "a key held down clicks once, on its first press";
+}
+
+TEST_F(WindowAccessibilityTest, FocusedLinkOpensOnReturnAndSpaceOnly) {
+    showAndActivate();
+    window.lblHomepage->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        opened.clear();
+        QTest::keyClick(window.lblHomepage, key);
+        EXPECT_EQ(opened, std::vector<QUrl>{QUrl("https://www.tavrelo.example/")});
+    }
+    opened.clear();
+    QTest::keyClick(window.lblHomepage, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(WindowAccessibilityTest, AClickLeavesTheFocusWhereItWas) {
+    showAndActivate();
+    enter("200", "15");
+    window.edPercent->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(window.lbl_v1_result, Qt::LeftButton);
+    QTest::mouseClick(window.lblAbout, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), window.edPercent);
+    EXPECT_EQ(clipboard->text(), "30");
+}
+
+// The style's focus frame, all along the label's edge; the label looks as
+// before once the keyboard has left.
+TEST_F(WindowAccessibilityTest, FocusFrameShowsWhileAResultOrLinkHasTheKeyboard) {
+    showAndActivate();
+    enter("200", "15");
+    for (tavrelo::ClickableLabel* label : {static_cast<tavrelo::ClickableLabel*>(window.lbl_d_minus),
+                                           static_cast<tavrelo::ClickableLabel*>(window.lblAbout)}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        window.edNumber->setFocus(Qt::TabFocusReason);
+        const QImage before = label->grab().toImage();
+        label->setFocus(Qt::TabFocusReason);
+        const QImage focused = label->grab().toImage();
+        window.edNumber->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(label->grab().toImage(), before);
+
+        const QRect edge = label->rect();
+        const QPoint middle = edge.center();
+        for (const QPoint& onEdge : {QPoint(middle.x(), edge.top()), QPoint(middle.x(), edge.bottom()),
+                                     QPoint(edge.left(), middle.y()), QPoint(edge.right(), middle.y())}) {
+            EXPECT_NE(focused.pixel(onEdge), before.pixel(onEdge)) << onEdge.x() << "," << onEdge.y();
+        }
+    }
+}
+
+}  // namespace
