@@ -16,9 +16,20 @@ void CaptionLabel::setCaption(const QString& caption) {
     if (text() == caption)
         return;
     const QString previous = text();
-    setText(caption);
+    writePlainText(caption);
     emit captionChanged(previous);
     fitToCaption();
+}
+
+// QLabel keeps a text document for a label that takes the focus, so that the
+// keyboard can reach links in rich text. A plain caption needs none, and the
+// document would tell assistive technology of every caption written, at once
+// and with blanks for the old text; without the focus policy QLabel drops it.
+void CaptionLabel::writePlainText(const QString& caption) {
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    setText(caption);
+    setFocusPolicy(policy);
 }
 
 void CaptionLabel::fitToCaption() {

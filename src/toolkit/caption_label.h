@@ -44,6 +44,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void writePlainText(const QString& caption);
+
     bool autoSize_ = true;
 };
 

@@ -18,6 +18,14 @@ bool ClickableLabel::isClickKey(const QKeyEvent& key) const {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
 }
 
+// QLabel gives itself a text document on taking the focus, for selecting text,
+// which these captions do not allow; the document would tell assistive
+// technology of the caption again, with blanks for the old text (see
+// CaptionLabel::setCaption).
+void ClickableLabel::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+}
+
 void ClickableLabel::keyPressEvent(QKeyEvent* event) {
     if (!isClickKey(*event)) {
         CaptionLabel::keyPressEvent(event);

@@ -28,6 +28,7 @@ protected:
     // Whether a key pressed while the label has the keyboard clicks it.
     virtual bool isClickKey(const QKeyEvent& key) const;
 
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

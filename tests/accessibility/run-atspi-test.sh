@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The window through the desktop's real accessibility stack, as a screen reader
+# reaches it: the program on a private X server (Xvfb and openbox) with Qt's
+# AT-SPI bridge on, a private session bus with the AT-SPI bus launcher and
+# registry, keys typed by xdotool and the tree read and driven by pyatspi
+# (atspi_walkthrough.py). Links open through a stand-in xdg-open that writes
+# the address down instead of starting a browser.
+# Usage: run-atspi-test.sh PROGRAM
+# Needs: scripts/setup-debian.sh accessibility
+set -euo pipefail
+
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in Xvfb openbox xdotool xclip xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/setup-debian.sh accessibility" >&2; exit 1; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
+  || { echo "missing pyatspi: run scripts/setup-debian.sh accessibility" >&2; exit 1; }
+
+source "$here/../../scripts/private-desktop.sh"
+work=$(mktemp -d)
+cleanup() {
+  stop_private_desktop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_private_desktop "$work"
+
+# A session bus of our own, so that nothing reaches the desktop session of
+# whoever runs the test, and the accessibility bus on it.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >"$work/dbus.log" 2>&1 &
+DESKTOP_PIDS+=($!)
+for _ in $(seq 100); do
+  [[ -s "$work/bus-address" ]] && break
+  sleep 0.1
+done
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
+[[ -n $DBUS_SESSION_BUS_ADDRESS ]] || { cat "$work/dbus.log" >&2; echo "dbus-daemon did not start" >&2; exit 1; }
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+DESKTOP_PIDS+=($!)
+bus_owned() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 100); do
+  bus_owned && break
+  sleep 0.1
+done
+bus_owned || { cat "$work/at-spi.log" >&2; echo "the AT-SPI bus did not start" >&2; exit 1; }
+
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<'OPEN'
+#!/bin/sh
+printf '%s\n' "$1" >>"$TAVRELO_OPENED"
+OPEN
+chmod +x "$work/bin/xdg-open"
+export TAVRELO_OPENED="$work/opened"
+: >"$TAVRELO_OPENED"
+
+PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  "$program" >"$work/program.log" 2>&1 &
+DESKTOP_PIDS+=($!)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavrelo' | head -n 1) \
+  || { cat "$work/program.log" >&2; echo "the window did not appear" >&2; exit 1; }
+xdotool windowactivate --sync "$window"
+
+/usr/bin/python3 "$here/atspi_walkthrough.py" || {
+  status=$?
+  echo "--- program output" >&2
+  cat "$work/program.log" >&2
+  exit $status
+}
