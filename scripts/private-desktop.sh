@@ -13,7 +13,9 @@ DESKTOP_PIDS=()
 
 start_private_desktop() {
   local work=$1
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # -noreset: the server otherwise resets when its last client leaves, as the
+  # xprop probe below does, and a client connecting meanwhile is refused.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   DESKTOP_PIDS+=($!)
   # Xvfb writes the display number and a newline once it accepts clients.
   for _ in $(seq 100); do
