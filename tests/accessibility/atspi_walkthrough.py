@@ -115,17 +115,29 @@ def perform(node, action):
 
 
 class Heard:
-    """Text changes announced over the bus, as a screen reader hears them."""
+    """Events announced over the bus, as a screen reader hears them."""
 
     def __init__(self):
-        self.changes = []
-        pyatspi.Registry.registerEventListener(self._hear, "object:text-changed")
+        self.events = []
+        for kind in ("object:text-changed", "object:state-changed:focused",
+                     "object:property-change:accessible-description"):
+            pyatspi.Registry.registerEventListener(self._hear, kind)
 
     def _hear(self, event):
-        self.changes.append((event.source, event.type, event.any_data))
+        self.events.append((event.source, event.type, event.detail1, event.any_data))
 
     def inserted(self, source):
-        return [data for node, kind, data in self.changes if node == source and kind.endswith(":insert")]
+        return [data for node, kind, _, data in self.events
+                if node == source and kind.startswith("object:text-changed:insert")]
+
+    def descriptions_changed(self, source):
+        return sum(1 for node, kind, _, _ in self.events
+                   if node == source and kind.startswith("object:property-change:accessible-description"))
+
+    def last_focused(self):
+        gained = [node for node, kind, gained, _ in self.events
+                  if kind.startswith("object:state-changed:focused") and gained]
+        return gained[-1] if gained else None
 
 
 def find_application():
@@ -193,12 +205,15 @@ def main():
     print("ok - ... once, without the '...' written on the way")
 
     language = find(frame, pyatspi.ROLE_CHECK_BOX, "Russian Language")
+    descriptions_before = heard.descriptions_changed(shares[0])
     perform(language, "Toggle")
     check("the Toggle action switches the language",
           lambda: frame.name == "Таврело 1.0 Build 05 - 30 May 2012" and has(language, pyatspi.STATE_CHECKED))
     check("names and descriptions follow it",
           lambda: number.name == "Число" and shares[0].name == "Процент от числа"
           and shares[0].description == "Сколько будет 20% от числа 200")
+    check("... and a result tells of its new description",
+          lambda: heard.descriptions_changed(shares[0]) > descriptions_before)
     language.queryComponent().grabFocus()
     keys("space")
     check("Space switches it back", lambda: frame.name == "Tavrelo 1.0 Build 05 - 30 May 2012"
@@ -229,15 +244,16 @@ def main():
     keys("BackSpace")
     check("the number is back to 200", lambda: text_of(shares[0]) == "24.6912")
 
-    walk_the_links(app, frame)
+    walk_the_links(app, frame, heard)
 
 
-def walk_the_links(app, frame):
+def walk_the_links(app, frame, heard):
     tabs = find(frame, pyatspi.ROLE_PAGE_TAB_LIST)
     internet = find(tabs, pyatspi.ROLE_PAGE_TAB, "Internet")
     perform(internet, "Press")
     tabs.queryComponent().grabFocus()
     check("the Internet page tab alone has the focus", lambda: focus_is(app, internet))
+    check("... and is announced focused after the tab strip", lambda: heard.last_focused() == internet)
     stops = [
         ("Facebook", "https://www.facebook.com/tavrelo", "Return"),
         ("Googe Plus", "https://plus.google.com/+Tavrelo", "space"),
@@ -256,7 +272,7 @@ def walk_the_links(app, frame):
         pump(0.3)
         assert opened()[before:] == [address], f"{key} opened {opened()[before:]}"
     keys("Tab")
-    check("Tab comes round to the page tab", lambda: focus_is(app, internet))
+    check("Tab comes round to the page tab", lambda: focus_is(app, internet) and heard.last_focused() == internet)
     before = len(opened())
     perform(find(frame, pyatspi.ROLE_LINK, "Twitter"), "Press")
     check("the press action opens a link once", lambda: opened()[before:] == ["https://twitter.com/tavrelo"])
