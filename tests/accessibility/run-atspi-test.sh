@@ -65,14 +65,30 @@ export TAVRELO_OPENED="$work/opened"
 
 PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$program" >"$work/program.log" 2>&1 &
-DESKTOP_PIDS+=($!)
+program_pid=$!
+DESKTOP_PIDS+=($program_pid)
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavrelo' | head -n 1) \
   || { cat "$work/program.log" >&2; echo "the window did not appear" >&2; exit 1; }
 xdotool windowactivate --sync "$window"
 
-/usr/bin/python3 "$here/atspi_walkthrough.py" || {
-  status=$?
+program_failed() {
+  echo "$1" >&2
   echo "--- program output" >&2
   cat "$work/program.log" >&2
-  exit $status
+  exit 1
 }
+
+/usr/bin/python3 "$here/atspi_walkthrough.py" || program_failed "the walkthrough failed"
+
+# Closed as a user closes it, the program ends cleanly; under the sanitizers
+# this is also where leaks would be reported.
+xdotool key alt+F4
+for _ in $(seq 200); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && program_failed "the program did not end when its window was closed"
+status=0
+wait "$program_pid" || status=$?
+[[ $status -eq 0 ]] || program_failed "the program ended with status $status"
+echo "ok - closing the window ends the program with status 0"
