@@ -131,6 +131,12 @@ protected:
             expectReadable(&window, paletteName);
         }
         window.PAGES->setCurrentWidget(window.TabSheet1);
+        // A result and a link with the keyboard on them: their captions stay
+        // readable over the focus frame.
+        for (QWidget* focused : {static_cast<QWidget*>(window.lbl_d_minus), static_cast<QWidget*>(window.lblAbout)}) {
+            focused->setFocus(Qt::TabFocusReason);
+            expectReadable(&window, paletteName);
+        }
         // The real message boxes, read while they wait for their OK.
         tavrelo::MessageBoxReporter boxes;
         const auto readAndClose = [this, paletteName] {

@@ -53,18 +53,19 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+// The frame goes under the caption, which stays as readable as without it.
 void ClickableLabel::paintEvent(QPaintEvent* event) {
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        // Only the keyboard or assistive technology focuses this label, so the
+        // frame shows even in styles that draw it after keyboard moves alone.
+        frame.state |= QStyle::State_KeyboardFocusChange;
+        frame.backgroundColor = palette().color(backgroundRole());
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
     CaptionLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    // Only the keyboard or assistive technology focuses this label, so the
-    // frame shows even in styles that draw it after keyboard moves alone.
-    frame.state |= QStyle::State_KeyboardFocusChange;
-    frame.backgroundColor = palette().color(backgroundRole());
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 }  // namespace tavrelo
