@@ -7,6 +7,7 @@
 #include "toolkit/bounded_undo_edit.h"
 #include "toolkit/control_text.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/mnemonic_text.h"
 #include "toolkit/group_box.h"
 #include "window_fixture.h"
 
@@ -65,6 +66,17 @@ TEST(ErrorReport, FullStopAfterACharacterBeyondThePoint) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(tavrelo::errorReportText(QString::fromUtf8(row.message)), QString::fromUtf8(row.shown));
+}
+
+TEST(MnemonicText, ReadWithoutTheMarkAndWithDoubledAmpersandsAsOne) {
+    const struct {
+        const char *caption, *read;
+    } rows[] = {
+        {"&Options", "Options"}, {"Tom && Jerry", "Tom & Jerry"}, {"Save &As", "Save As"},
+        {"Rock&&&Roll", "Rock&Roll"}, {"Trailing&", "Trailing&"}, {"", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(tavrelo::withoutMnemonic(QString::fromUtf8(row.caption)), QString::fromUtf8(row.read)) << row.caption;
 }
 
 TEST(Dispatch, ReportsWhateverEscapesAHandler) {

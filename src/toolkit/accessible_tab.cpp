@@ -19,7 +19,8 @@ bool AccessibleTab::isValid() const {
 }
 
 QWindow* AccessibleTab::window() const {
-    return parent()->window();
+    const QAccessibleInterface* strip = parent();
+    return strip ? strip->window() : nullptr;
 }
 
 QAccessibleInterface* AccessibleTab::parent() const {
