@@ -59,13 +59,17 @@ void expectEveryTextFitsAndStandsClear(TFormTavreloCalculator& window, const std
         }
         EXPECT_TRUE(spot.room.contains(spot.ink)) << "clipped by its own control";
         EXPECT_TRUE(visibleRect(spot.control, &window).contains(spot.ink)) << "cut off by a parent";
-        for (const TextSpot& other : spots)
-            if (&other != &spot && other.control != spot.control)
+        for (const TextSpot& other : spots) {
+            if (&other != &spot && other.control != spot.control) {
                 EXPECT_FALSE(spot.ink.intersects(other.ink)) << "overlaps " << other.name.toStdString();
-        for (const QWidget* control : controls)
-            if (control->isVisibleTo(&window) && isLeafControl(control) && !related(control, spot.control))
+            }
+        }
+        for (const QWidget* control : controls) {
+            if (control->isVisibleTo(&window) && isLeafControl(control) && !related(control, spot.control)) {
                 EXPECT_FALSE(spot.ink.intersects(visibleRect(control, &window)))
                     << "lies over " << control->objectName().toStdString();
+            }
+        }
     }
 }
 
