@@ -78,7 +78,6 @@ TFormTavreloCalculator::TFormTavreloCalculator(tavrelo::Reporter& reporter, tavr
     // stops; the window would otherwise give its first focus to one of them.
     PAGES->setFocus();
     applyLinks();
-    fitLabelsToCaptions();
     new tavrelo::DropDownListSync(cbFormat);
     wireEvents();
     dispatch(&TFormTavreloCalculator::FormCreate, this);
@@ -213,16 +212,8 @@ void TFormTavreloCalculator::applyLinks() {
         auto* label = findChild<tavrelo::LinkLabel*>(QLatin1String(link.label));
         label->setLinkAddress(QString::fromUtf8(link.address));
         if (link.caption)
-            label->setText(QString::fromUtf8(link.caption));
+            label->setCaption(QString::fromUtf8(link.caption));
     }
-}
-
-// Captions were set while the form was built, before the labels had their
-// final fonts; measure them again in those.
-void TFormTavreloCalculator::fitLabelsToCaptions() {
-    ensurePolished();
-    for (auto* label : findChildren<tavrelo::CaptionLabel*>())
-        label->fitToCaption();
 }
 
 void TFormTavreloCalculator::wireEvents() {

@@ -45,7 +45,6 @@ private:
     using Handler = void (TFormTavreloCalculator::*)(QObject*);
 
     void applyLinks();
-    void fitLabelsToCaptions();
     void wireEvents();
     template <class Sender, class Signal>
     void wire(Sender* sender, Signal signal, Handler handler);

@@ -2,6 +2,7 @@
 
 #include "toolkit/readable_colour.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -22,14 +23,31 @@ void CaptionLabel::setCaption(const QString& caption) {
 }
 
 // QLabel keeps a text document for a label that takes the focus, so that the
-// keyboard can reach links in rich text. A plain caption needs none, and the
-// document would tell assistive technology of every caption written, at once
-// and with blanks for the old text; without the focus policy QLabel drops it.
-void CaptionLabel::writePlainText(const QString& caption) {
+// keyboard can reach links in rich text, and builds it whenever the caption is
+// written or the label polished. A plain caption needs none: the document
+// costs time and memory, and it would tell assistive technology of every
+// caption written, at once and with blanks for the old text. Without the
+// focus policy QLabel builds none, or drops the one it has.
+template <class Step>
+auto CaptionLabel::withoutTextDocument(Step step) {
     const Qt::FocusPolicy policy = focusPolicy();
     setFocusPolicy(Qt::NoFocus);
-    setText(caption);
+    const auto result = step();
     setFocusPolicy(policy);
+    return result;
+}
+
+void CaptionLabel::writePlainText(const QString& caption) {
+    withoutTextDocument([&] {
+        setText(caption);
+        return true;
+    });
+}
+
+bool CaptionLabel::event(QEvent* event) {
+    if (event->type() == QEvent::Polish)
+        return withoutTextDocument([&] { return QLabel::event(event); });
+    return QLabel::event(event);
 }
 
 void CaptionLabel::fitToCaption() {

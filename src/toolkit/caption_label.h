@@ -15,6 +15,9 @@ namespace tavrelo {
 
 class CaptionLabel : public QLabel {
     Q_OBJECT
+    // The form writes captions through setCaption, so that each label is
+    // measured once, in its final font, as its caption is set.
+    Q_PROPERTY(QString caption READ text WRITE setCaption)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(QPalette::ColorRole foregroundRole READ foregroundRole WRITE setForegroundRole)
     Q_PROPERTY(QPalette::ColorRole backgroundRole READ backgroundRole WRITE setBackgroundRole)
@@ -24,8 +27,6 @@ public:
 
     // Writes the caption only when it differs, then refits the label.
     void setCaption(const QString& caption);
-    // Also run once the form is loaded and its fonts set, as captions set
-    // while building it were measured in a font not yet final.
     void fitToCaption();
 
     bool autoSize() const { return autoSize_; }
@@ -41,9 +42,12 @@ signals:
     void fitted();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    template <class Step>
+    auto withoutTextDocument(Step step);
     void writePlainText(const QString& caption);
 
     bool autoSize_ = true;
