@@ -8,6 +8,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The desktop entry's id: the desktop matches the running window to the
+    // entry's name and icon by it (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVRELO_APP_ID));
     QApplication::setWindowIcon(tavrelo::applicationIcon());
     tavrelo::MessageBoxReporter reporter;
     TFormTavreloCalculator window(reporter);
