@@ -3,6 +3,8 @@
 #include "main_calc.h"
 #include "toolkit/application_icon.h"
 #include "toolkit/message_box_reporter.h"
+#include "toolkit/own_frame.h"
+#include "toolkit/window_host.h"
 
 #include <QApplication>
 
@@ -15,6 +17,7 @@ int main(int argc, char* argv[]) {
     tavrelo::MessageBoxReporter reporter;
     TFormTavreloCalculator window(reporter);
     FormTavreloCalculator = &window;
-    window.show();
+    tavrelo::WindowHost host(window, tavrelo::windowsDrawTheirOwnFrame());
+    host.topLevel().show();
     return application.exec();
 }

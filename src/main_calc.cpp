@@ -201,7 +201,9 @@ void TFormTavreloCalculator::resizeEvent(QResizeEvent* event) {
 
 void TFormTavreloCalculator::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!shownBefore_) {
+    // Inside a host window (Wayland) the host's layout places the form, and
+    // the compositor places the host.
+    if (!shownBefore_ && isWindow()) {
         shownBefore_ = true;
         centreOnPrimaryScreen();
     }
