@@ -1,0 +1,145 @@
+// The frame the program draws itself where the compositor leaves it to the
+// application (Wayland): the main window and a message box as the fixed-size
+// content of a host that takes any size the compositor gives, run here on the
+// offscreen platform, whose maximised and fullscreen states resize the host.
+
+#include "toolkit/own_frame.h"
+#include "toolkit/window_host.h"
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+using tavrelo::TitleBar;
+using tavrelo::TitleBarButton;
+
+QStringList buttonNames(const QWidget& host) {
+    QStringList names;
+    for (const auto* button : host.findChildren<TitleBarButton*>())
+        names << button->accessibleName();
+    return names;
+}
+
+// The content sits at its own size, centred in the room below the title bar
+// (the whole host when fullscreen), and paints exactly as it did at rest.
+void expectCentredAsDrawn(const QWidget& host, QWidget& content, const QImage& atRest) {
+    const auto* titleBar = host.findChild<TitleBar*>();
+    const int top = titleBar->isVisible() ? titleBar->height() : 0;
+    EXPECT_EQ(content.size(), atRest.size());
+    EXPECT_EQ(content.x(), (host.width() - content.width()) / 2);
+    EXPECT_EQ(content.y(), top + (host.height() - top - content.height()) / 2);
+    EXPECT_EQ(content.grab().toImage(), atRest);
+}
+
+class OwnFrameTest : public WindowTest {
+protected:
+    void showInHost() {
+        host.topLevel().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.topLevel()));
+    }
+
+    tavrelo::WindowHost host{window, true};
+};
+
+TEST_F(OwnFrameTest, HostIsAFramelessWindowWithoutMaximiseFollowingTheTitle) {
+    QWidget& top = host.topLevel();
+    ASSERT_NE(&top, &window);
+    EXPECT_TRUE(top.isWindow());
+    EXPECT_FALSE(window.isWindow());
+    EXPECT_TRUE(top.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(buttonNames(top), QStringList({"Minimize", "Close"}));
+    EXPECT_EQ(top.windowTitle(), "Tavrelo 1.0 Build 05 - 30 May 2012");
+    QTest::mouseClick(window.cbLanguage, Qt::LeftButton);
+    EXPECT_TRUE(top.windowTitle().startsWith(QString::fromUtf8("Таврело")));
+}
+
+TEST_F(OwnFrameTest, HostHasAMinimumAndNoMaximumAndStartsAtItsMinimum) {
+    showInHost();
+    const QWidget& top = host.topLevel();
+    const int titleBar = top.findChild<TitleBar*>()->height();
+    EXPECT_GT(titleBar, 0);
+    EXPECT_EQ(top.minimumSize(), QSize(549, 461 + titleBar));
+    EXPECT_EQ(top.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_EQ(top.size(), top.minimumSize());
+    EXPECT_EQ(window.geometry(), QRect(0, titleBar, 549, 461));
+}
+
+TEST_F(OwnFrameTest, MaximisedOrFullscreenTheFormKeepsItsSizeAndLooksCentred) {
+    showInHost();
+    QWidget& top = host.topLevel();
+    const QImage atRest = window.grab().toImage();
+    const struct {
+        const char* name;
+        Qt::WindowState state;
+        bool titleBarShown;
+    } rows[] = {
+        {"maximised", Qt::WindowMaximized, true},
+        {"fullscreen", Qt::WindowFullScreen, false},
+        {"restored", Qt::WindowNoState, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        top.setWindowState(row.state);
+        QTest::qWait(50);
+        EXPECT_EQ(top.findChild<TitleBar*>()->isVisible(), row.titleBarShown);
+        expectCentredAsDrawn(top, window, atRest);
+    }
+    EXPECT_EQ(top.size(), top.minimumSize());
+}
+
+TEST_F(OwnFrameTest, AnyLargerSizeKeepsTheFormCentred) {
+    showInHost();
+    QWidget& top = host.topLevel();
+    const QImage atRest = window.grab().toImage();
+    for (const QSize size : {QSize(1280, 868), QSize(550, 600), QSize(1001, 501)}) {
+        top.resize(size);
+        ASSERT_EQ(top.size(), size);
+        expectCentredAsDrawn(top, window, atRest);
+    }
+}
+
+TEST_F(OwnFrameTest, FocusStartsOnTheTabsAndTheTitleBarTakesNone) {
+    showInHost();
+    host.topLevel().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.topLevel()));
+    EXPECT_EQ(QApplication::focusWidget(), window.PAGES->tabBar());
+    for (const auto* button : host.topLevel().findChildren<TitleBarButton*>())
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(OwnFrameTest, CloseButtonClosesTheHost) {
+    showInHost();
+    auto* close = host.topLevel().findChildren<TitleBarButton*>().last();
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(host.topLevel().isVisible());
+}
+
+TEST(OwnFrameMessageBox, BoxKeepsItsOwnSizeCentredInAHostWithOnlyAClose) {
+    QMessageBox box(QMessageBox::NoIcon, "Tavrelo", "Please input correct values", QMessageBox::Ok);
+    QDialog host;
+    tavrelo::frameFixedContent(host, box, TitleBar::Buttons::Close);
+    box.show();
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    EXPECT_EQ(host.windowTitle(), "Tavrelo");
+    EXPECT_EQ(buttonNames(host), QStringList({"Close"}));
+    // The box fixes its own size when shown; the host only has a minimum.
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
+    EXPECT_EQ(host.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    const QImage atRest = box.grab().toImage();
+    host.setWindowState(Qt::WindowMaximized);
+    QTest::qWait(50);
+    EXPECT_GT(host.width(), box.width() * 2);
+    expectCentredAsDrawn(host, box, atRest);
+    box.setParent(nullptr);
+}
+
+}  // namespace
