@@ -20,7 +20,7 @@ run: build
 	else echo "The window is not built yet; the core is."; fi
 
 test: setup
-	@$(SETUP) accessibility
+	@$(SETUP) accessibility wayland
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, and only those that
 # are missing. Usage: setup-debian.sh GROUP...
-# (groups: build desktop fuzz tools accessibility package arm64)
+# (groups: build desktop fuzz tools accessibility package arm64 wayland)
 set -euo pipefail
 
 declare -A groups=(
-  [build]="g++ cmake ninja-build pkg-config make locales python3 qt6-base-dev libgl-dev libmpfr-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream"
+  [build]="g++ cmake ninja-build pkg-config make locales python3 qt6-base-dev libgl-dev libmpfr-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream qt6-wayland"
   [desktop]="xvfb xauth openbox xdotool xclip x11-utils imagemagick qt6ct desktop-file-utils appstream"
   [fuzz]="clang libclang-rt-dev"
   [tools]="valgrind"
   [accessibility]="xvfb openbox xdotool xclip x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
   [package]="build-essential debhelper dpkg-dev lintian"
   [arm64]="g++-aarch64-linux-gnu qemu-user cmake ninja-build pkg-config python3 libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64"
+  # The window under a real Wayland compositor (tests/wayland).
+  [wayland]="qt6-wayland weston xvfb xdotool python3-pil"
 )
 # Groups whose packages come from another architecture, which is added to dpkg
 # only when one of them is installed: no other group changes the system's architectures.

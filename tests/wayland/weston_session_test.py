@@ -1,0 +1,357 @@
+#!/usr/bin/python3
+"""The real window under a real Wayland compositor.
+
+Runs weston 10 (its desktop shell, on its x11 backend inside a private Xvfb,
+which takes xdotool keys), starts the program on Qt's Wayland platform with the
+client's protocol log (WAYLAND_DEBUG=1), and asks for maximise and fullscreen
+the way a user does: weston's own shortcuts, Super+Shift+M and Super+Shift+F.
+The same for the program's message box. Checks that:
+
+- the program announces the desktop entry's id as its app id;
+- it survives every request and takes exactly the size that was configured;
+- its content is neither stretched nor moved off centre: the pixels of the form
+  (and of the box) at rest are found unchanged, centred in the maximised and in
+  the fullscreen window;
+- its own close button ends it with exit code 0.
+
+Usage: weston_session_test.py PROGRAM
+Exits 77 (skipped) only where this machine cannot run a compositor session:
+weston, Xvfb, xdotool, Pillow or Qt's Wayland platform plugin missing.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+APP_ID = "example.tavrelo.Tavrelo"
+SCREEN = (1024, 768)
+FORM = (549, 461)
+WAIT_SECONDS = 30
+
+WESTON_INI = """\
+[core]
+idle-time=0
+
+[shell]
+panel-position=none
+background-color=0xff204060
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+
+# No on-screen keyboard over the window when a field takes the focus.
+[input-method]
+path=
+"""
+
+
+def skip(reason):
+    print(f"SKIPPED: {reason}")
+    sys.exit(SKIPPED)
+
+
+try:
+    from PIL import Image, ImageChops, ImageGrab
+except ImportError:
+    skip("Pillow (python3-pil) is not installed")
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, seconds=WAIT_SECONDS):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        result = probe()
+        if result:
+            return result
+        time.sleep(0.05)
+    raise Failure(f"timed out waiting for {what}")
+
+
+def window_box(desktop, screen):
+    """The bounding box of what the program drew over the desktop, the pointer's corner left out."""
+    pointer = (SCREEN[0] - 40, 0, SCREEN[0], 40)
+    desktop, screen = desktop.copy(), screen.copy()
+    for picture in (desktop, screen):
+        picture.paste((0, 0, 0), pointer)
+    return ImageChops.difference(desktop, screen).getbbox()
+
+
+def same(a, b):
+    return a.size == b.size and ImageChops.difference(a, b).getbbox() is None
+
+
+class Session:
+    """Xvfb, weston on it, and the program on weston."""
+
+    def __init__(self, work, program):
+        self.work = work
+        self.program = program
+        self.processes = []
+        self.display = self._start_x_server()
+        self.runtime = os.path.join(work, "runtime")
+        os.mkdir(self.runtime, 0o700)
+        self._start_weston()
+        self.app = None
+        self.log_path = os.path.join(work, "program.log")
+
+    def _start_x_server(self):
+        read_end, write_end = os.pipe()
+        width, height = SCREEN
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                     "-nolisten", "tcp"], pass_fds=(write_end,), log="xvfb.log")
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        check(number, "Xvfb did not start")
+        return f":{number}"
+
+    def _start_weston(self):
+        config = os.path.join(self.work, "weston.ini")
+        with open(config, "w") as file:
+            file.write(WESTON_INI)
+        width, height = SCREEN
+        self._spawn(["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={width}",
+                     f"--height={height}", "--socket=tavrelo-test", f"--config={config}"],
+                    env=self._env(DISPLAY=self.display), log="weston.log")
+        socket = os.path.join(self.runtime, "tavrelo-test")
+        wait_for("weston's socket", lambda: os.path.exists(socket))
+        background = (0x20, 0x40, 0x60)
+        wait_for("weston's background", lambda: self.screenshot().getpixel((width // 2, height // 2)) == background)
+        # Keys reach weston's X window under the pointer; the corner is outside
+        # every form, so weston's cursor never covers what is compared.
+        self.point_at(width - 4, 2)
+
+    def _env(self, **extra):
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("QT_", "WAYLAND_", "DISPLAY"))}
+        env.update(XDG_RUNTIME_DIR=self.runtime, LANG="C.UTF-8", **extra)
+        return env
+
+    def _spawn(self, command, env=None, log=None, pass_fds=()):
+        output = open(os.path.join(self.work, log), "w")
+        process = subprocess.Popen(command, env=env, stdout=output, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL, pass_fds=pass_fds)
+        self.processes.append(process)
+        return process
+
+    def start_program(self):
+        self.app = self._spawn([self.program], log="program.log",
+                               env=self._env(WAYLAND_DISPLAY="tavrelo-test", QT_QPA_PLATFORM="wayland",
+                                             WAYLAND_DEBUG="1"))
+
+    def log(self):
+        with open(self.log_path, errors="replace") as file:
+            return file.read()
+
+    def alive(self):
+        check(self.app.poll() is None,
+              f"the program ended with exit code {self.app.returncode}:\n" + "\n".join(
+                  line for line in self.log().splitlines() if "error" in line.lower()))
+
+    def wait_in_log(self, what, pattern, since=0):
+        regex = re.compile(pattern)
+
+        def probe():
+            self.alive()
+            return regex.search(self.log(), since)
+        return wait_for(what, probe)
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *arguments], env=self._env(DISPLAY=self.display), check=True)
+
+    def point_at(self, x, y):
+        """Puts weston's pointer at (x, y). Its x11 backend moves it by the X
+        pointer's moves, stopped at the screen's edges: a move across the whole
+        screen up and left first takes it to (0, 0) from wherever it was."""
+        width, height = SCREEN
+        for to in ((width - 1, height - 1), (0, 0), (x, y)):
+            self.xdotool("mousemove", str(to[0]), str(to[1]))
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", "100", *keys)
+
+    def screenshot(self):
+        return ImageGrab.grab(xdisplay=self.display)
+
+    def settled_screenshot(self):
+        """The screen once two grabs a quarter second apart agree."""
+        previous = [self.screenshot()]
+
+        def probe():
+            time.sleep(0.25)
+            current = self.screenshot()
+            stable = same(current, previous[0])
+            previous[0] = current
+            return current if stable else None
+        return wait_for("the screen to settle", probe)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+class Toplevel:
+    """One xdg_toplevel of the program, as its protocol log names it."""
+
+    def __init__(self, surface, toplevel):
+        self.surface, self.toplevel = surface, toplevel
+
+    def geometry_pattern(self, width, height):
+        return rf"xdg_surface@{self.surface}\.set_window_geometry\(0, 0, {width}, {height}\)"
+
+
+def toplevels(log):
+    return [Toplevel(*match) for match in
+            re.findall(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)", log)]
+
+
+def request(session, toplevel, shortcut, size):
+    """Presses one of weston's shortcuts and waits until the window took the size it
+    was configured to, or with no size configured (back at rest) its own size."""
+    since = len(session.log())
+    session.key(shortcut)
+    configured = SCREEN if size == SCREEN else (0, 0)
+    session.wait_in_log(f"a configure of {configured} after {shortcut}",
+                        rf"xdg_toplevel@{toplevel.toplevel}\.configure\({configured[0]}, {configured[1]}, ", since)
+    try:
+        session.wait_in_log(f"the window geometry {size}", toplevel.geometry_pattern(*size), since)
+    except Failure as failure:
+        answers = re.findall(rf".*xdg_surface@{toplevel.surface}\.set_window_geometry.*", session.log()[since:])
+        raise Failure(f"{failure}; the window answered: {answers[-1:] or 'nothing'}") from None
+    screen = session.settled_screenshot()
+    session.alive()
+    return screen
+
+
+def centred(content_size, top):
+    """Where content of that size sits in a window filling the screen, below a bar of height top."""
+    width, height = content_size
+    left = (SCREEN[0] - width) // 2
+    above = top + (SCREEN[1] - top - height) // 2
+    return (left, above, left + width, above + height)
+
+
+def find(picture, screen):
+    """Where picture appears unchanged in screen, searched by its most varied row."""
+    width, height = picture.size
+    row = max(range(height), key=lambda y: len(set(picture.crop((0, y, width, y + 1)).getdata())))
+    needle = picture.crop((0, row, width, row + 1)).tobytes()
+    for y in range(row, screen.height - (height - row) + 1):
+        line = screen.crop((0, y, screen.width, y + 1)).tobytes()
+        at = line.find(needle)
+        while at >= 0:
+            if at % 3 == 0:
+                left, top = at // 3, y - row
+                if same(screen.crop((left, top, left + width, top + height)), picture):
+                    return left, top
+            at = line.find(needle, at + 1)
+    return None
+
+
+def run(session):
+    desktop = session.settled_screenshot()
+    session.start_program()
+    try:
+        session.wait_in_log("the window to be activated", r"wl_keyboard@\d+\.enter\(")
+    except Failure:
+        if 'Could not find the Qt platform plugin "wayland"' in session.log():
+            skip("Qt's Wayland platform plugin (qt6-wayland) is not installed")
+        raise
+    log = session.log()
+    check(f'set_app_id("{APP_ID}")' in log, f"the app id is not {APP_ID}:\n" +
+          "\n".join(re.findall(r".*set_app_id.*", log)))
+    main = toplevels(log)[0]
+
+    # At rest: the window is the form under the title bar, nothing beside it.
+    rest = session.settled_screenshot()
+    box = window_box(desktop, rest)
+    check(box is not None, "the window did not appear")
+    left, top, right, bottom = box
+    title_bar = bottom - top - FORM[1]
+    check(right - left == FORM[0] and title_bar > 0, f"the window at rest is {box}, not the form under a title bar")
+    form = rest.crop((left, top + title_bar, right, bottom))
+    print(f"at rest: window {right - left} x {bottom - top} at ({left}, {top}), title bar {title_bar} px")
+
+    maximised = request(session, main, "super+shift+m", SCREEN)
+    check(same(maximised.crop(centred(FORM, title_bar)), form),
+          "maximised, the form is not found unchanged and centred below the title bar")
+    request(session, main, "super+shift+m", (FORM[0], FORM[1] + title_bar))
+    fullscreen = request(session, main, "super+shift+f", SCREEN)
+    check(same(fullscreen.crop(centred(FORM, 0)), form), "fullscreen, the form is not found unchanged and centred")
+    request(session, main, "super+shift+f", (FORM[0], FORM[1] + title_bar))
+    print("main window: survived maximise and fullscreen, form unchanged and centred")
+
+    # A number that does not parse brings up the program's message box.
+    since = len(session.log())
+    session.key("Tab", "x", "Tab", "1")
+    session.wait_in_log("the message box", rf'set_app_id\("{APP_ID}"\)', since)
+    message = toplevels(session.log())[-1]
+    size = session.wait_in_log("the message box's size",
+                               rf"xdg_surface@{message.surface}\.set_window_geometry\(0, 0, (\d+), (\d+)\)", since)
+    box_size = (int(size.group(1)), int(size.group(2)) - title_bar)
+    box_rest = session.settled_screenshot()
+    maximised = request(session, message, "super+shift+m", SCREEN)
+    content = maximised.crop(centred(box_size, title_bar))
+    check(find(content, box_rest) is not None,
+          "the maximised message box's centred content is not the box at rest unchanged")
+    request(session, message, "super+shift+m", (box_size[0], box_size[1] + title_bar))
+    fullscreen = request(session, message, "super+shift+f", SCREEN)
+    check(same(fullscreen.crop(centred(box_size, 0)), content), "the fullscreen message box's content moved or changed")
+    request(session, message, "super+shift+f", (box_size[0], box_size[1] + title_bar))
+    since = len(session.log())
+    session.key("Return")
+    session.wait_in_log("the message box to close", rf"xdg_toplevel@{message.toplevel}\.destroy\(\)", since)
+    print("message box: survived maximise and fullscreen, content unchanged and centred")
+
+    # The close button sits at the right end of the title bar.
+    left, top, right, _ = window_box(desktop, session.settled_screenshot())
+    session.point_at(right - title_bar // 2, top + title_bar // 2)
+    session.xdotool("click", "1")
+    code = session.app.wait(WAIT_SECONDS)
+    check(code == 0, f"closed by its close button, the program ended with exit code {code}")
+    print("closed by its own close button: exit code 0")
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    for tool in ("weston", "Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            skip(f"{tool} is not installed")
+    program = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix="tavrelo-weston-")
+    session = Session(work, program)
+    try:
+        run(session)
+    except Failure as failure:
+        print(f"FAILED: {failure}\n(logs in {work})")
+        return 1
+    finally:
+        session.stop()
+    shutil.rmtree(work)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
