@@ -102,12 +102,15 @@ class Session:
         self.work = work
         self.program = program
         self.processes = []
-        self.display = self._start_x_server()
         self.runtime = os.path.join(work, "runtime")
+        self.log_path = os.path.join(work, "program.log")
+        self.display = None
+        self.app = None
+
+    def start_desktop(self):
+        self.display = self._start_x_server()
         os.mkdir(self.runtime, 0o700)
         self._start_weston()
-        self.app = None
-        self.log_path = os.path.join(work, "program.log")
 
     def _start_x_server(self):
         read_end, write_end = os.pipe()
@@ -131,7 +134,8 @@ class Session:
         socket = os.path.join(self.runtime, "tavrelo-test")
         wait_for("weston's socket", lambda: os.path.exists(socket))
         background = (0x20, 0x40, 0x60)
-        wait_for("weston's background", lambda: self.screenshot().getpixel((width // 2, height // 2)) == background)
+        # Away from the centre, where weston's cursor starts.
+        wait_for("weston's background", lambda: self.screenshot().getpixel((8, height - 8)) == background)
         # Keys reach weston's X window under the pointer; the corner is outside
         # every form, so weston's cursor never covers what is compared.
         self.point_at(width - 4, 2)
@@ -270,6 +274,7 @@ def find(picture, screen):
 
 
 def run(session):
+    session.start_desktop()
     desktop = session.settled_screenshot()
     session.start_program()
     try:
