@@ -92,7 +92,12 @@ def window_box(desktop, screen):
 
 
 def same(a, b):
-    return a.size == b.size and ImageChops.difference(a, b).getbbox() is None
+    """The same picture, but for rounding: a cached paint may differ from a
+    fresh one by a level or two, a moved or stretched one by far more."""
+    if a.size != b.size:
+        return False
+    difference = ImageChops.difference(a, b).convert("L")
+    return difference.point(lambda level: 255 if level > 2 else 0).getbbox() is None
 
 
 class Session:
@@ -257,19 +262,20 @@ def centred(content_size, top):
 
 
 def find(picture, screen):
-    """Where picture appears unchanged in screen, searched by its most varied row."""
+    """Where picture appears unchanged in screen: a row of it found to the letter
+    (its most varied rows first) names the place, and the whole is compared there."""
     width, height = picture.size
-    row = max(range(height), key=lambda y: len(set(picture.crop((0, y, width, y + 1)).getdata())))
-    needle = picture.crop((0, row, width, row + 1)).tobytes()
-    for y in range(row, screen.height - (height - row) + 1):
-        line = screen.crop((0, y, screen.width, y + 1)).tobytes()
-        at = line.find(needle)
-        while at >= 0:
-            if at % 3 == 0:
+    rows = sorted(range(height), key=lambda y: -len(set(picture.crop((0, y, width, y + 1)).getdata())))
+    for row in rows[:8]:
+        needle = picture.crop((0, row, width, row + 1)).tobytes()
+        for y in range(row, screen.height - (height - row) + 1):
+            line = screen.crop((0, y, screen.width, y + 1)).tobytes()
+            at = line.find(needle)
+            while at >= 0:
                 left, top = at // 3, y - row
-                if same(screen.crop((left, top, left + width, top + height)), picture):
+                if at % 3 == 0 and same(screen.crop((left, top, left + width, top + height)), picture):
                     return left, top
-            at = line.find(needle, at + 1)
+                at = line.find(needle, at + 1)
     return None
 
 
