@@ -41,6 +41,9 @@ bool windowsDrawTheirOwnFrame() {
 }
 
 void frameFixedContent(QWidget& host, QWidget& content, TitleBar::Buttons buttons) {
+    // The control that content gives the first focus to, which moving it into
+    // the host forgets.
+    QWidget* firstFocus = content.focusWidget();
     host.setWindowFlag(Qt::FramelessWindowHint);
     auto* titleBar = new TitleBar(host, buttons);
     auto* layout = new QVBoxLayout(&host);
@@ -52,6 +55,8 @@ void frameFixedContent(QWidget& host, QWidget& content, TitleBar::Buttons button
     layout->addWidget(titleBar);
     layout->addWidget(&content, 1, Qt::AlignCenter);
     new FrameKeeper(host, content, *titleBar);
+    if (firstFocus)
+        firstFocus->setFocus();
 }
 
 }  // namespace tavrelo

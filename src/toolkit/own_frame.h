@@ -21,7 +21,8 @@ namespace tavrelo {
 bool windowsDrawTheirOwnFrame();
 
 // Makes host, a top-level window without a layout, a frameless window showing
-// a TitleBar over content, and taking content's window title as its own.
+// a TitleBar over content, taking content's window title as its own and giving
+// its first focus where content gives it.
 // content has a fixed size (its minimum equals its maximum), now or once shown.
 void frameFixedContent(QWidget& host, QWidget& content, TitleBar::Buttons buttons);
 
