@@ -60,6 +60,13 @@ void CaptionLabel::fitToCaption() {
     emit fitted();
 }
 
+QSize CaptionLabel::sizeHint() const {
+    ensurePolished();
+    const QMargins margins = contentsMargins();
+    return fontMetrics().size(Qt::TextSingleLine, text()) +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
 QColor CaptionLabel::textColour() const {
     QStyleOption option;
     option.initFrom(this);

@@ -35,6 +35,11 @@ public:
     // The colour the caption is drawn in, under the current palette.
     QColor textColour() const;
 
+    // The caption's own size: one line of plain text, measured once, without
+    // the second pass and the line breaking that QLabel's measure makes.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 signals:
     // After every change of the caption written through setCaption.
     void captionChanged(const QString& previous);
