@@ -8,11 +8,13 @@ set(TAVRELO_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 function(tavrelo_add_app_resources executable window_library)
   # A static library's resources go into an object library that every program
   # linking it takes whole, so the tests see the same icons as the program.
+  # Raw pixels, stored uncompressed, so that the window reads them in place.
   qt_add_resources(${window_library} tavrelo_icons
     PREFIX /icons
     BASE "${TAVRELO_PACKAGING_DIR}/icons"
-    FILES "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-16.png" "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-32.png"
-          "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-48.png" "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-64.png")
+    OPTIONS --no-compress
+    FILES "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-16.rgba" "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-32.rgba"
+          "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-48.rgba" "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-64.rgba")
 
   if(WIN32)
     target_sources(${executable} PRIVATE "${TAVRELO_PACKAGING_DIR}/windows/tavrelo.rc")

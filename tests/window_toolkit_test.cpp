@@ -13,6 +13,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QResource>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
@@ -48,6 +50,22 @@ TEST(ApplicationIcon, OneSharpPictureForEverySizeADesktopAsks) {
     for (const QSize& size : icon.availableSizes())
         EXPECT_EQ(icon.pixmap(size).toImage().pixelColor(size.width() / 2, size.height() / 2).alpha(), 255)
             << size.width() << " px: the picture, not an empty square";
+}
+
+// The window's icon is the installed one: its raw pixels are those of the PNG
+// of the same size, so a picture rendered again cannot leave one of them behind.
+TEST(ApplicationIcon, RawPixelsAreThoseOfTheInstalledPngs) {
+    for (const int size : {16, 32, 48, 64}) {
+        const QString name = QStringLiteral("tavrelo-%1").arg(size);
+        const QImage png = QImage(QStringLiteral(TAVRELO_ICONS_DIR "/") + name + ".png")
+                               .convertToFormat(QImage::Format_RGBA8888);
+        ASSERT_EQ(png.size(), QSize(size, size)) << name.toStdString();
+        const QResource raw(":/icons/" + name + ".rgba");
+        ASSERT_EQ(raw.size(), png.sizeInBytes()) << name.toStdString();
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(raw.data()), raw.size()),
+                  QByteArray(reinterpret_cast<const char*>(png.constBits()), png.sizeInBytes()))
+            << name.toStdString();
+    }
 }
 
 TEST(ErrorReport, FullStopAfterACharacterBeyondThePoint) {

@@ -1,13 +1,18 @@
 #include "toolkit/application_icon.h"
 
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 
 namespace tavrelo {
 
 QIcon applicationIcon() {
     QIcon icon;
-    for (const char* size : {"16", "32", "48", "64"})
-        icon.addPixmap(QPixmap(QStringLiteral(":/icons/tavrelo-%1.png").arg(QLatin1String(size))));
+    for (const int size : {16, 32, 48, 64}) {
+        const QResource pixels(QStringLiteral(":/icons/tavrelo-%1.rgba").arg(size));
+        const QImage image(pixels.data(), size, size, QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
