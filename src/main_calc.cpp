@@ -213,8 +213,6 @@ void TFormTavreloCalculator::applyLinks() {
     for (const tavrelo::Link& link : tavrelo::links) {
         auto* label = findChild<tavrelo::LinkLabel*>(QLatin1String(link.label));
         label->setLinkAddress(QString::fromUtf8(link.address));
-        if (link.caption)
-            label->setCaption(QString::fromUtf8(link.caption));
     }
 }
 

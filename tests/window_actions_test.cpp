@@ -62,9 +62,6 @@ TEST_F(WindowActionsTest, EveryLinkOpensItsOwnAddress) {
         QTest::mouseClick(label, Qt::LeftButton);
         EXPECT_EQ(opened, std::vector<QUrl>{QUrl(link.address)});
         EXPECT_TRUE(label->toolTip().isEmpty());
-        if (link.caption) {
-            EXPECT_EQ(label->text(), QString::fromUtf8(link.caption));
-        }
     }
 }
 

@@ -19,6 +19,8 @@ TEST_F(WindowLayoutTest, StartsOnTheCalculatorPageInEnglishWithoutResults) {
     EXPECT_EQ(window.PAGES->currentWidget(), window.TabSheet1);
     EXPECT_EQ(window.windowTitle(), "Tavrelo 1.0 Build 05 - 30 May 2012");
     EXPECT_EQ(window.lblTitle->text(), "Tavrelo");
+    EXPECT_EQ(window.lblHomepage->text(), "www.tavrelo.example");
+    EXPECT_EQ(window.Label5->text(), "Tavrelo Converter - Таврело Конвертер");
     EXPECT_FALSE(window.isRussian());
     EXPECT_FALSE(window.cbLanguage->isChecked());
     EXPECT_EQ(window.cbFormat->currentText(), "#.##");

@@ -47,11 +47,21 @@ void CaptionLabel::writePlainText(const QString& caption) {
 bool CaptionLabel::event(QEvent* event) {
     if (event->type() == QEvent::Polish)
         return withoutTextDocument([&] { return QLabel::event(event); });
+    if (event->type() == QEvent::Show && fitWhenShown_)
+        fitToCaption();
     return QLabel::event(event);
 }
 
+// A label out of sight, as on a page behind another, is measured when it
+// comes into sight. Measuring loads the caption's fonts, and for a script
+// other than Latin asks the system for fonts of that script: the Cyrillic
+// half of a link's caption on the second page was the dearest single step of
+// starting the window.
 void CaptionLabel::fitToCaption() {
     if (!autoSize_)
+        return;
+    fitWhenShown_ = !isVisibleTo(window());
+    if (fitWhenShown_)
         return;
     const QSize size = sizeHint();
     const QRect old = geometry();

@@ -25,7 +25,8 @@ class CaptionLabel : public QLabel {
 public:
     explicit CaptionLabel(QWidget* parent = nullptr);
 
-    // Writes the caption only when it differs, then refits the label.
+    // Writes the caption only when it differs, then refits the label (once
+    // it can be seen, if it is out of sight).
     void setCaption(const QString& caption);
     void fitToCaption();
 
@@ -56,6 +57,7 @@ private:
     void writePlainText(const QString& caption);
 
     bool autoSize_ = true;
+    bool fitWhenShown_ = false;
 };
 
 }  // namespace tavrelo
