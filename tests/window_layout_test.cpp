@@ -68,6 +68,22 @@ TEST_F(WindowLayoutTest, EditLabelsSitThreePixelsAboveTheirEdits) {
     }
 }
 
+// The pages are built before they join the window, in the desktop's font;
+// found where that font is not the one Tahoma falls back to.
+TEST(WindowLayout, LabelsFitTheirCaptionsWhateverTheDesktopsFont) {
+    const QFont desktops = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 20, QFont::Bold));
+    RecordingReporter reporter;
+    TFormTavreloCalculator window(reporter, [](const QUrl&) {});
+    window.show();
+    for (const auto* label : window.findChildren<tavrelo::CaptionLabel*>()) {
+        if (label->autoSize() && label->isVisible())
+            EXPECT_EQ(label->size(), label->sizeHint()) << label->text().toStdString();
+    }
+    EXPECT_EQ(window.edNumber->EditLabel()->font().family(), "Tahoma");
+    QApplication::setFont(desktops);
+}
+
 TEST_F(WindowLayoutTest, ResultLabelsFillTheirBoxesAndCentre) {
     showAndActivate();
     enter("123456789", "1");

@@ -49,7 +49,12 @@ bool CaptionLabel::event(QEvent* event) {
         return withoutTextDocument([&] { return QLabel::event(event); });
     if (event->type() == QEvent::Show && fitWhenShown_)
         fitToCaption();
-    return QLabel::event(event);
+    const bool handled = QLabel::event(event);
+    // A page is built before it joins the window, in the desktop's font; a
+    // caption measured then is measured again in the window's.
+    if (event->type() == QEvent::FontChange && !text().isEmpty())
+        fitToCaption();
+    return handled;
 }
 
 // A label out of sight, as on a page behind another, is measured when it
