@@ -1,7 +1,8 @@
-# Gives the program its icon: the PNGs as Qt resources (":/icons/tavrelo-<size>.png")
-# in the window library, which sets them as the application icon, and on Windows
-# the executable's .rc with the icon that Explorer and the taskbar show plus the
-# manifest (themed common controls, no elevation).
+# Gives the program its icon: the raw RGBA pixels of each size as Qt resources
+# (":/icons/tavrelo-<size>.rgba") in the window library, which sets them as the
+# application icon, and on Windows the executable's .rc with the icon that
+# Explorer and the taskbar show plus the manifest (themed common controls, no
+# elevation).
 
 set(TAVRELO_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 

@@ -19,12 +19,8 @@ done
   || { echo "missing pyatspi: run scripts/setup-debian.sh accessibility" >&2; exit 1; }
 
 source "$here/../../scripts/private-desktop.sh"
-work=$(mktemp -d)
-cleanup() {
-  stop_private_desktop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_desktop_work_dir
+work=$DESKTOP_WORK
 
 start_private_desktop "$work"
 
