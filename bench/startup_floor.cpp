@@ -2,6 +2,8 @@
 // show a window with the same kinds and number of controls as the calculator,
 // at the same places and in the same fonts, built in plain code with no .ui,
 // no resources and no logic. Whatever the calculator takes beyond this is its own.
+// Like the calculator it is centred on the screen, so that both start under
+// the pointer of a fresh X server and both take the pointer's shape.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -136,6 +139,8 @@ int main(int argc, char* argv[]) {
     pages->addTab(buildLinksPage(), QStringLiteral("Links"));
     pages->setCurrentIndex(0);
 
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    window.move(workArea.center() - window.rect().center());
     window.show();
     return QApplication::exec();
 }

@@ -77,8 +77,9 @@ TEST(WindowLayout, LabelsFitTheirCaptionsWhateverTheDesktopsFont) {
     TFormTavreloCalculator window(reporter, [](const QUrl&) {});
     window.show();
     for (const auto* label : window.findChildren<tavrelo::CaptionLabel*>()) {
-        if (label->autoSize() && label->isVisible())
+        if (label->autoSize() && label->isVisible()) {
             EXPECT_EQ(label->size(), label->sizeHint()) << label->text().toStdString();
+        }
     }
     EXPECT_EQ(window.edNumber->EditLabel()->font().family(), "Tahoma");
     QApplication::setFont(desktops);

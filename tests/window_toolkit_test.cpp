@@ -154,9 +154,11 @@ TEST(GroupBox, DrawsExactlyWhatTheStyleDrawsForAPlainOne) {
                     plain.setTitle(QString::fromUtf8(title));
                     quick.setTitle(QString::fromUtf8(title));
                     EXPECT_EQ(quick.drawsItself(), row.drawsItself) << row.style;
-                    quick.grab();  // a box keeps its frame from its second paint on
-                    EXPECT_LE(largestDifference(quick.grab().toImage(), plain.grab().toImage()), 1)
-                        << row.style << ", " << pixelSize << " px: " << title;
+                    const QImage expected = plain.grab().toImage();
+                    // The first paint draws the frame; later ones copy it.
+                    for (const char* paint : {"first", "second"})
+                        EXPECT_LE(largestDifference(quick.grab().toImage(), expected), 1)
+                            << row.style << ", " << pixelSize << " px, " << paint << " paint: " << title;
                 }
             }
         }

@@ -1,13 +1,15 @@
 #pragma once
-// A group box that redraws quickly when its title changes, as the result
-// boxes' titles do with every keystroke. Under Qt's Fusion style, the default
-// where the desktop sets no other, the frame is a stretched picture below the
-// title and the title is plain text above it; drawing both through the style
-// measured the title four times and took most of a keystroke's time. Here a
-// box painted a second time in the same look keeps a copy of its frame and
-// draws its title where Fusion draws it; a box painted only once (most of
-// them, at start-up) costs neither the copy's time nor its memory. Under any
-// other style the style draws the box as usual.
+// A group box that is quick to draw, at start-up and when its title changes,
+// as the result boxes' titles do with every keystroke. Under Qt's Fusion
+// style, the default where the desktop sets no other, the frame is a picture
+// stretched below the title and the title is plain text above it. Drawn
+// through the style, the first frame made Qt's image reader load every image
+// plugin installed before it tried its own PNG reader (a twentieth of the
+// program's start-up), and each title was measured four times (most of a
+// keystroke's time). Here the box draws Fusion's frame and title itself, and
+// a box painted a second time in the same look keeps a copy of its frame; a
+// box painted only once (most of them, at start-up) costs neither the copy's
+// time nor its memory. Under any other style the style draws the box as usual.
 
 #include <QGroupBox>
 #include <QPixmap>
@@ -42,7 +44,10 @@ private:
     };
 
     Look currentLook() const;
-    void drawFrameAndPlaceTitle();
+    void placeTitle();
+    void drawFrame(QPainter& painter) const;
+    QPixmap pictureOfFrame() const;
+    void drawTitle(QPainter& painter) const;
 
     Look look_;
     bool paintedInThisLook_ = false;
