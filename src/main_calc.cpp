@@ -70,6 +70,9 @@ TFormTavreloCalculator::TFormTavreloCalculator(tavrelo::Reporter& reporter, tavr
     // control a second time.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The form gives the pages the window's font as well: they are built
+    // before they join the window, and built in the desktop's font their
+    // controls would load a font the window never shows.
     {
         tavrelo::FontPixelHeights heights;
         setupUi(this);

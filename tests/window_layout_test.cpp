@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
@@ -83,6 +84,19 @@ TEST(WindowLayout, LabelsFitTheirCaptionsWhateverTheDesktopsFont) {
     }
     EXPECT_EQ(window.edNumber->EditLabel()->font().family(), "Tahoma");
     QApplication::setFont(desktops);
+}
+
+// Each line edit is built with its own font lent to the application; message
+// boxes and tooltips afterwards are in the desktop's.
+TEST(WindowLayout, LeavesTheApplicationInTheDesktopsFont) {
+    const QFont desktops = QApplication::font();
+    RecordingReporter reporter;
+    TFormTavreloCalculator window(reporter, [](const QUrl&) {});
+    EXPECT_EQ(QApplication::font(), desktops);
+    QMessageBox box;
+    EXPECT_EQ(box.font(), desktops);
+    EXPECT_EQ(window.cbFormat->font().family(), "Tahoma");
+    EXPECT_EQ(window.cbFormat->font().pixelSize(), 11);
 }
 
 TEST_F(WindowLayoutTest, ResultLabelsFillTheirBoxesAndCentre) {
