@@ -19,10 +19,13 @@ namespace {
 class ApplicationFontLoan {
 public:
     explicit ApplicationFontLoan(QWidget* parent) : parent_(parent), desktops_(QGuiApplication::font()) {
-        if (parent)
-            QGuiApplication::setFont(parent->font());
+        if (parent_)
+            QGuiApplication::setFont(parent_->font());
     }
-    ~ApplicationFontLoan() { QGuiApplication::setFont(desktops_); }
+    ~ApplicationFontLoan() {
+        if (parent_)
+            QGuiApplication::setFont(desktops_);
+    }
     ApplicationFontLoan(const ApplicationFontLoan&) = delete;
     ApplicationFontLoan& operator=(const ApplicationFontLoan&) = delete;
 
