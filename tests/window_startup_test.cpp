@@ -15,8 +15,11 @@ QStringList filesMappedFrom(const QString& folder) {
         return {QStringLiteral("(cannot read /proc/self/maps)")};
     QStringList files;
     for (const QByteArray& line : maps.readAll().split('\n')) {
-        const QString file = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
-        if (line.contains('/') && file.contains(folder) && !files.contains(file))
+        const qsizetype path = line.indexOf('/');
+        if (path < 0)
+            continue;
+        const QString file = QString::fromLocal8Bit(line.mid(path));
+        if (file.contains(folder) && !files.contains(file))
             files << file;
     }
     return files;

@@ -41,8 +41,7 @@ QPixmap fusionFramePicture() {
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
 
 bool GroupBox::Look::operator==(const Look& other) const {
-    return size == other.size && pixelRatio == other.pixelRatio && palette == other.palette && style == other.style &&
-           font == other.font && enabled == other.enabled && active == other.active && flat == other.flat;
+    return size == other.size && pixelRatio == other.pixelRatio && style == other.style && font == other.font;
 }
 
 // Fusion places a left-aligned title at the same left edge whatever it says
@@ -54,7 +53,7 @@ bool GroupBox::drawsItself() const {
 }
 
 GroupBox::Look GroupBox::currentLook() const {
-    return {size(), devicePixelRatioF(), palette().cacheKey(), style(), font(), isEnabled(), isActiveWindow(), isFlat()};
+    return {size(), devicePixelRatioF(), style(), font()};
 }
 
 void GroupBox::placeTitle() {

@@ -30,16 +30,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // What the frame's picture and the title's place depend on.
+    // What the frame's picture and the title's place depend on. The picture
+    // is the same in every palette and state; the title's colour is read at
+    // each paint.
     struct Look {
         QSize size;
         qreal pixelRatio = 0;
-        qint64 palette = 0;
         const QStyle* style = nullptr;
         QFont font;
-        bool enabled = false;
-        bool active = false;
-        bool flat = false;
         bool operator==(const Look& other) const;
     };
 
