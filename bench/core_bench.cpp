@@ -2,9 +2,9 @@
 // C library's conversions, all on the same realistic inputs; then the ratios
 // the project keeps an eye on.
 
-#include "extended.h"
-#include "number_text_rules.h"
-#include "percentages_rules.h"
+#include "core/extended.h"
+#include "core/number_text_rules.h"
+#include "core/percentages_rules.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // Any 64-bit pattern as a double, shown under every pattern: a well-formed
 // number (or NAN, INF, -INF), the same text on both arithmetic paths.
 
-#include "extended.h"
-#include "number_text.h"
-#include "number_text_rules.h"
+#include "core/extended.h"
+#include "core/number_text.h"
+#include "core/number_text_rules.h"
 #include "text_shape.h"
 
 #include <cmath>

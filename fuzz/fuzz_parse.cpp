@@ -3,9 +3,9 @@
 // gives must show under each pattern as a well-formed number that reads back
 // to within the pattern's rounding.
 
-#include "extended.h"
-#include "number_text.h"
-#include "number_text_rules.h"
+#include "core/extended.h"
+#include "core/number_text.h"
+#include "core/number_text_rules.h"
 #include "text_shape.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 // Any two doubles as number and percent: both arithmetic paths give the same
 // three results to the bit, or both report the overflow.
 
-#include "extended.h"
-#include "percentages.h"
-#include "percentages_rules.h"
+#include "core/extended.h"
+#include "core/percentages.h"
+#include "core/percentages_rules.h"
 
 #include <cmath>
 #include <cstddef>

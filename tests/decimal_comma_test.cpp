@@ -1,8 +1,8 @@
 // The number text must not depend on the user's regional settings: under a
 // locale whose decimal separator is a comma, every result stays the same.
 
-#include "number_text.h"
-#include "percentages.h"
+#include "core/number_text.h"
+#include "core/percentages.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // that a failing log explains itself, and checks the environment the x87 path
 // depends on.
 
-#include "extended.h"
+#include "core/extended.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // edges of the double and extended ranges). Any difference is a bug in the
 // emulation.
 
-#include "extended.h"
-#include "number_text_rules.h"
-#include "percentages_rules.h"
+#include "core/extended.h"
+#include "core/number_text_rules.h"
+#include "core/percentages_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,8 @@
 
 #ifndef TAVRELO_HAS_X87_LONG_DOUBLE
 TEST(ExtendedPaths, NeedTheX87Format) { GTEST_SKIP() << "this compiler's long double is not the x87 format"; }
+#elif !defined(TAVRELO_HAS_MPFR)
+TEST(ExtendedPaths, NeedMpfr) { GTEST_SKIP() << "this build has no MPFR path to compare with"; }
 #else
 
 namespace {

@@ -1,7 +1,7 @@
 // The documented behaviour of parse and format, row by row: the worked examples
 // of number_text.h and the rules' own edge cases.
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The three results of the calculator, as the user reads them, and the
 // overflow that the window reports.
 
-#include "number_text.h"
-#include "percentages.h"
+#include "core/number_text.h"
+#include "core/percentages.h"
 
 #include <gtest/gtest.h>
 

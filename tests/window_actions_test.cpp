@@ -1,6 +1,6 @@
 // Copying a result and opening a link, by clicks on the real labels.
 
-#include "links.h"
+#include "window/links.h"
 #include "window_fixture.h"
 
 #include <QClipboard>

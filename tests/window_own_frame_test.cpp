@@ -3,8 +3,8 @@
 // content of a host that takes any size the compositor gives, run here on the
 // offscreen platform, whose maximised and fullscreen states resize the host.
 
-#include "toolkit/own_frame.h"
-#include "toolkit/window_host.h"
+#include "toolkit/platform/own_frame.h"
+#include "toolkit/platform/window_host.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

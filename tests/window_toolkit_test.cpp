@@ -2,13 +2,13 @@
 // text, the dispatch point, the write that raises a change exactly once and
 // the edit whose undo history has a bound.
 
-#include "toolkit/application_icon.h"
-#include "toolkit/application_title.h"
-#include "toolkit/bounded_undo_edit.h"
-#include "toolkit/control_text.h"
-#include "toolkit/dispatch.h"
-#include "toolkit/mnemonic_text.h"
-#include "toolkit/group_box.h"
+#include "toolkit/platform/application_icon.h"
+#include "toolkit/platform/application_title.h"
+#include "toolkit/controls/bounded_undo_edit.h"
+#include "toolkit/controls/control_text.h"
+#include "toolkit/controls/dispatch.h"
+#include "toolkit/accessibility/mnemonic_text.h"
+#include "toolkit/controls/group_box.h"
 #include "window_fixture.h"
 
 #include <QClipboard>

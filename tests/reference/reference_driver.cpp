@@ -4,8 +4,8 @@
 //   format <pattern> <bits>      -> [<text>]
 //   percentages <bits> <bits>    -> overflow | <bits> <bits> <bits>
 
-#include "number_text.h"
-#include "percentages.h"
+#include "core/number_text.h"
+#include "core/percentages.h"
 
 #include <cinttypes>
 #include <cstdint>

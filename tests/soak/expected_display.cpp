@@ -1,7 +1,7 @@
 #include "soak/expected_display.h"
 
-#include "number_text.h"
-#include "percentages.h"
+#include "core/number_text.h"
+#include "core/percentages.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "soak/invariant_checker.h"
 
-#include "links.h"
-#include "main_calc.h"
+#include "window/links.h"
+#include "window/main_calc.h"
 #include "soak/expected_display.h"
 #include "window_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "soak/user.h"
 
-#include "main_calc.h"
+#include "window/main_calc.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,0 +1,52 @@
+#include "toolkit/accessibility/accessibility.h"
+
+#include "toolkit/accessibility/accessible_check_box.h"
+#include "toolkit/accessibility/accessible_link_label.h"
+#include "toolkit/accessibility/accessible_message_box.h"
+#include "toolkit/accessibility/accessible_result_label.h"
+#include "toolkit/accessibility/accessible_tab_bar.h"
+#include "toolkit/accessibility/accessible_tab_widget.h"
+#include "toolkit/controls/link_label.h"
+#include "toolkit/controls/result_label.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace tavrelo {
+
+namespace {
+
+// Qt asks the newest factory first, for each class of the object from the
+// most derived up, so these take the place of Qt's own for these classes.
+QAccessibleInterface* toolkitInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("tavrelo::ResultLabel"))
+        return new AccessibleResultLabel(static_cast<ResultLabel*>(object));
+    if (className == QLatin1String("tavrelo::LinkLabel"))
+        return new AccessibleLinkLabel(static_cast<LinkLabel*>(object));
+    if (className == QLatin1String("QCheckBox"))
+        return new AccessibleCheckBox(static_cast<QCheckBox*>(object));
+    if (className == QLatin1String("QTabBar"))
+        return new AccessibleTabBar(static_cast<QTabBar*>(object));
+    if (className == QLatin1String("QTabWidget"))
+        return new AccessibleTabWidget(static_cast<QTabWidget*>(object));
+    if (className == QLatin1String("QMessageBox"))
+        return new AccessibleMessageBox(static_cast<QMessageBox*>(object));
+    // A plain widget that is a top-level window of its own is the
+    // application's frame; Qt exposes it as a filler.
+    if (className == QLatin1String("QWidget")) {
+        auto* widget = static_cast<QWidget*>(object);
+        if (widget->windowType() == Qt::Window)
+            return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleInterfaces() {
+    QAccessible::installFactory(toolkitInterface);
+}
+
+}  // namespace tavrelo

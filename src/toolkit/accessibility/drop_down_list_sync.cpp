@@ -1,0 +1,50 @@
+#include "toolkit/accessibility/drop_down_list_sync.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+
+namespace tavrelo {
+
+DropDownListSync::DropDownListSync(QComboBox* list) : QObject(list), list_(list) {
+    list->view()->installEventFilter(this);
+    connect(list, &QComboBox::currentIndexChanged, this, [this] {
+        if (isClosed())
+            showChosenItem();
+    });
+    connect(list->view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected) {
+                if (isClosed())
+                    chooseSelectedItem(selected);
+            });
+    showChosenItem();
+}
+
+// Not while the popup closes: the list box reads the item the user chose
+// from the list's current item just after hiding it.
+bool DropDownListSync::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Hide)
+        QMetaObject::invokeMethod(this, &DropDownListSync::showChosenItem, Qt::QueuedConnection);
+    return false;
+}
+
+bool DropDownListSync::isClosed() const {
+    return !list_->view()->isVisible();
+}
+
+void DropDownListSync::showChosenItem() {
+    QItemSelectionModel* items = list_->view()->selectionModel();
+    const QModelIndex chosen = list_->model()->index(list_->currentIndex(), list_->modelColumn(), list_->rootModelIndex());
+    items->select(chosen, QItemSelectionModel::ClearAndSelect);
+    items->clearCurrentIndex();
+}
+
+// Selecting in a list that allows one selected item first clears the old
+// selection; only the item newly selected counts.
+void DropDownListSync::chooseSelectedItem(const QItemSelection& selected) {
+    if (selected.indexes().size() != 1)
+        return;
+    list_->setCurrentIndex(selected.indexes().front().row());
+}
+
+}  // namespace tavrelo
