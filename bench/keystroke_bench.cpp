@@ -16,8 +16,8 @@
 // number and the texts stay short. The two windows take turns in blocks, so
 // that whatever else runs on the machine falls on both alike.
 
-#include "window/main_calc.h"
 #include "toolkit/controls/reporter.h"
+#include "window/main_calc.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
 # Gives the program its icon: the raw RGBA pixels of each size as Qt resources
 # (":/icons/tavrelo-<size>.rgba") in the window library, which sets them as the
 # application icon, and on Windows the executable's .rc with the icon that
-# Explorer and the taskbar show plus the manifest (themed common controls, no
-# elevation).
+# Explorer and the taskbar show, the version resource, and the manifest (themed
+# common controls, per-monitor DPI awareness, no elevation).
 
 set(TAVRELO_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 
@@ -18,7 +18,8 @@ function(tavrelo_add_app_resources executable window_library)
           "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-48.rgba" "${TAVRELO_PACKAGING_DIR}/icons/tavrelo-64.rgba")
 
   if(WIN32)
-    target_sources(${executable} PRIVATE "${TAVRELO_PACKAGING_DIR}/windows/tavrelo.rc")
+    configure_file("${TAVRELO_PACKAGING_DIR}/windows/tavrelo.rc.in" "${CMAKE_CURRENT_BINARY_DIR}/tavrelo.rc" @ONLY)
+    target_sources(${executable} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/tavrelo.rc")
     if(MSVC)
       # The .rc already embeds our manifest; the linker's own would clash with it.
       target_link_options(${executable} PRIVATE /MANIFEST:NO)

@@ -1,22 +1,17 @@
-# Cross-compiles for Windows x64 with Debian's MinGW-w64 compilers (the posix
-# thread model: Qt needs std::thread), against the Qt that
-# scripts/windows/build-qt.sh builds (TAVRELO_QT_PREFIX, or CMAKE_PREFIX_PATH).
-# The test programs run under wine: ctest and gtest_discover_tests put it in
-# front of every program built here.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR AMD64)
-set(CMAKE_C_COMPILER   x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER  x86_64-w64-mingw32-windres)
-set(CMAKE_AR     x86_64-w64-mingw32-gcc-ar-posix     CACHE FILEPATH "")
-set(CMAKE_RANLIB x86_64-w64-mingw32-gcc-ranlib-posix CACHE FILEPATH "")
+# Cross-compiles Tavrelo for Windows x64 with MinGW-w64 against the Qt that
+# scripts/windows/build-qt.sh builds (-DTAVRELO_QT_PREFIX=its prefix), and runs
+# the test programs under wine: ctest and gtest_discover_tests put the wine
+# wrapper in front of every program built here.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64-compilers.cmake)
 
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 $ENV{TAVRELO_QT_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
+list(APPEND CMAKE_PREFIX_PATH ${TAVRELO_QT_PREFIX})
 # moc, uic and rcc come from the build machine's Qt of the same version.
 set(QT_HOST_PATH /usr CACHE PATH "")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+
+# The DLLs a program built here needs: Qt's and the MinGW-w64 runtime's.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                OUTPUT_VARIABLE libstdcxx_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(compiler_runtime_dir "${libstdcxx_dll}" DIRECTORY)
+set(TAVRELO_WINDOWS_DLL_DIRS "${TAVRELO_QT_PREFIX}/bin:${compiler_runtime_dir}:/usr/x86_64-w64-mingw32/lib")
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/windows/wine-run.sh ${TAVRELO_WINDOWS_DLL_DIRS})

@@ -8,9 +8,9 @@
 // Input: byte 0 splits the rest into percent and number text; byte 1 picks
 // the pattern (its value mod 6) and the language (bit 3); the rest is the text.
 
-#include "window/main_calc.h"
 #include "text_shape.h"
 #include "toolkit/controls/reporter.h"
+#include "window/main_calc.h"
 
 #include <QApplication>
 #include <QUrl>

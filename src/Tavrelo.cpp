@@ -1,10 +1,10 @@
 // Tavrelo: a calculator for percentages, discounts and mark-ups.
 
-#include "window/main_calc.h"
 #include "toolkit/platform/application_icon.h"
 #include "toolkit/platform/message_box_reporter.h"
 #include "toolkit/platform/own_frame.h"
 #include "toolkit/platform/window_host.h"
+#include "window/main_calc.h"
 
 #include <QApplication>
 

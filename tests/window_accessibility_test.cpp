@@ -3,9 +3,9 @@
 // actions performed as a screen reader performs them. The same interfaces
 // reach the desktop's accessibility bus; tests/accessibility drives them there.
 
-#include "window/links.h"
 #include "toolkit/platform/application_title.h"
 #include "toolkit/platform/message_box_reporter.h"
+#include "window/links.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>

@@ -3,8 +3,8 @@
 // the real widgets, against the pixels around them, at 4.5:1 or more.
 
 #include "text_spots.h"
-#include "toolkit/platform/message_box_reporter.h"
 #include "toolkit/controls/readable_colour.h"
+#include "toolkit/platform/message_box_reporter.h"
 #include "window_fixture.h"
 
 #include <QApplication>

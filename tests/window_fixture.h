@@ -1,8 +1,8 @@
 #pragma once
 // One window per test, its messages and link requests recorded instead of shown.
 
-#include "window/main_calc.h"
 #include "toolkit/controls/reporter.h"
+#include "window/main_calc.h"
 
 #include <gtest/gtest.h>
 

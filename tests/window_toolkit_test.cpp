@@ -2,13 +2,13 @@
 // text, the dispatch point, the write that raises a change exactly once and
 // the edit whose undo history has a bound.
 
-#include "toolkit/platform/application_icon.h"
-#include "toolkit/platform/application_title.h"
+#include "toolkit/accessibility/mnemonic_text.h"
 #include "toolkit/controls/bounded_undo_edit.h"
 #include "toolkit/controls/control_text.h"
 #include "toolkit/controls/dispatch.h"
-#include "toolkit/accessibility/mnemonic_text.h"
 #include "toolkit/controls/group_box.h"
+#include "toolkit/platform/application_icon.h"
+#include "toolkit/platform/application_title.h"
 #include "window_fixture.h"
 
 #include <QClipboard>

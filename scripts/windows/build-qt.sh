@@ -10,7 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=${1:-$(nproc)}
 cache_root=${TAVRELO_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tavrelo}
-toolchain=$here/../../cmake/x86_64-w64-mingw32.cmake
+toolchain=$here/../../cmake/mingw-w64-x86_64-compilers.cmake
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)      # e.g. 6.4.2+dfsg-10
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
@@ -61,8 +61,9 @@ mkdir -p "$work/source"
   apt-get "${apt_options[@]}" source --download-only -qq "qt6-base=$qt_version"
   dpkg-source -x ./*.dsc qtbase >/dev/null
   cd "$work"
-  TAVRELO_QT_PREFIX=$prefix cmake -G Ninja -S source/qtbase -B build \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "${configure_options[@]}"
+  cmake -G Ninja -S source/qtbase -B build -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DTAVRELO_QT_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" "${configure_options[@]}" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   cmake --build build -j "$jobs"
   cmake --install build
   touch "$prefix/.complete"

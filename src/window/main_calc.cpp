@@ -1,16 +1,16 @@
 #include "window/main_calc.h"
 
-#include "window/links.h"
 #include "core/number_text.h"
 #include "core/percentages.h"
 #include "toolkit/accessibility/accessibility.h"
+#include "toolkit/accessibility/drop_down_list_sync.h"
 #include "toolkit/controls/control_text.h"
 #include "toolkit/controls/dispatch.h"
-#include "toolkit/accessibility/drop_down_list_sync.h"
 #include "toolkit/controls/font_pixel_heights.h"
 #include "toolkit/controls/reporter.h"
+#include "toolkit/platform/clipboard.h"
+#include "window/links.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -194,7 +194,7 @@ void TFormTavreloCalculator::lblAboutClick(QObject* Sender) {
 }
 
 void TFormTavreloCalculator::lbl_v1_resultClick(QObject* Sender) {
-    QGuiApplication::clipboard()->setText(senderAs<tavrelo::ClickableLabel>(Sender)->text());
+    tavrelo::putOnClipboard(senderAs<tavrelo::ClickableLabel>(Sender)->text(), *this);
 }
 
 void TFormTavreloCalculator::resizeEvent(QResizeEvent* event) {

@@ -1,8 +1,8 @@
 #include "soak/invariant_checker.h"
 
+#include "soak/expected_display.h"
 #include "window/links.h"
 #include "window/main_calc.h"
-#include "soak/expected_display.h"
 #include "window_fixture.h"
 
 #include <QClipboard>

@@ -3,9 +3,9 @@
 // recorded and an invariant checker watching it. The soak runs one session;
 // every replay while shrinking starts a new one.
 
-#include "window/main_calc.h"
 #include "soak/action.h"
 #include "soak/invariant_checker.h"
+#include "window/main_calc.h"
 #include "window_fixture.h"
 
 #include <QUrl>

@@ -10,7 +10,7 @@ namespace tavrelo {
 
 using LinkOpener = std::function<void(const QUrl&)>;
 
-// The desktop's default handler; whether the browser could be started is not
+// The desktop's default handler (on Windows, the shell's execute call); whether the browser could be started is not
 // examined, a link that cannot be opened does nothing.
 void openInBrowser(const QUrl& address);
 
