@@ -6,7 +6,7 @@
 SETUP := scripts/setup-debian.sh
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test build bench bench-startup fuzz soak valgrind screenshot package package-check test-arm64 clean setup
+.PHONY: run test build bench bench-startup fuzz soak valgrind screenshot package package-check test-arm64 windows test-windows clean setup
 
 setup:
 	@$(SETUP) build
@@ -98,6 +98,20 @@ package: setup
 package-check: package
 	@$(SETUP) desktop
 	scripts/check-package.sh build/package/tavrelo_*.deb
+
+# Tavrelo for Windows x64, cross-built with MinGW-w64 against Qt 6.4.2 built
+# from Debian's own source package (once: about 40 minutes on 2 cores, then
+# cached in ~/.cache/tavrelo). Leaves in build/windows/package the portable
+# Tavrelo-<version>-win64.zip and the installer Tavrelo-<version>-setup.exe.
+windows:
+	@$(SETUP) windows
+	scripts/windows/build.sh $(JOBS)
+
+# The Windows build under wine on a private X server: the core tests with the
+# exact reference (180,000 cases), the window tests, the real Tavrelo.exe from
+# the zip driven by keys and mouse, and the installer installed and removed.
+test-windows: windows
+	scripts/windows/test.sh
 
 clean:
 	rm -rf build

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, and only those that
 # are missing. Usage: setup-debian.sh GROUP...
-# (groups: build desktop fuzz tools accessibility package arm64 wayland)
+# (groups: build desktop fuzz tools accessibility package arm64 wayland windows)
 set -euo pipefail
 
 declare -A groups=(
@@ -12,6 +12,9 @@ declare -A groups=(
   [accessibility]="xvfb openbox xdotool xclip x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
   [package]="build-essential debhelper dpkg-dev lintian"
   [arm64]="g++-aarch64-linux-gnu qemu-user cmake ninja-build pkg-config python3 libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64"
+  # Tavrelo for Windows x64: the MinGW-w64 cross compiler, Qt's host tools and
+  # Debian's qt6-base source for the cross-built Qt, NSIS, and wine to run it.
+  [windows]="g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev python3 nsis icoutils wine wine64 xvfb xauth openbox xdotool xclip x11-utils"
   # The window under a real Wayland compositor (tests/wayland).
   [wayland]="qt6-wayland weston xvfb xdotool python3-pil"
 )

@@ -13,15 +13,21 @@
 
 namespace {
 
+#ifdef _WIN32
+constexpr const char* kGermanLocale = "German_Germany.1252";
+#else
+constexpr const char* kGermanLocale = "de_DE.UTF-8";
+#endif
+
 class DecimalCommaLocale : public ::testing::Test {
 protected:
     void SetUp() override {
 #ifdef TAVRELO_TEST_LOCALE_DIR
         // The build compiled this locale for us: it must load.
         setenv("LOCPATH", TAVRELO_TEST_LOCALE_DIR, 1);
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "from " << TAVRELO_TEST_LOCALE_DIR;
+        ASSERT_NE(std::setlocale(LC_ALL, kGermanLocale), nullptr) << "from " << TAVRELO_TEST_LOCALE_DIR;
 #else
-        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE.UTF-8 locale here";
+        if (std::setlocale(LC_ALL, kGermanLocale) == nullptr) GTEST_SKIP() << "no " << kGermanLocale << " locale here";
 #endif
         char proof[8];
         std::snprintf(proof, sizeof proof, "%.1f", 0.5);

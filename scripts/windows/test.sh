@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# make test-windows: the Windows build (make windows) under wine, in a fresh
+# wine prefix on a private X server (Xvfb and openbox):
+#   1. the core and window tests, the exact reference's 180,000 cases included;
+#   2. the real Tavrelo.exe from the portable zip, driven by keys and mouse
+#      (tests/windows/end_to_end.py), which also retakes the screenshot;
+#   3. the installer, installed and removed silently.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+package=build/windows/package
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+
+source scripts/private-desktop.sh
+make_desktop_work_dir
+work=$DESKTOP_WORK
+# A fresh Windows for this run, ended with the desktop; no session bus, so that
+# nothing starts one on wine's behalf.
+export TAVRELO_WINEPREFIX=$work/wine
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+trap 'WINEPREFIX=$TAVRELO_WINEPREFIX wineserver -k 2>/dev/null || true; stop_private_desktop; rm -rf "$work"' EXIT
+start_private_desktop "$work"
+
+echo "=== the tests under wine"
+ctest --preset windows --verbose -R '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
+ctest --preset windows -j 2 -E '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
+
+echo "=== Tavrelo.exe from the zip, nothing else installed"
+cmake -E chdir "$work" cmake -E tar xf "$root/$package/Tavrelo-$version-win64.zip"
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<'OPEN'
+#!/bin/sh
+printf '%s\n' "$1" >>"$TAVRELO_OPENED"
+OPEN
+chmod +x "$work/bin/xdg-open"
+export TAVRELO_OPENED=$work/opened
+: >"$TAVRELO_OPENED"
+PATH="$work/bin:$PATH" /usr/bin/python3 tests/windows/end_to_end.py scripts/windows/wine-run.sh \
+  "$work/Tavrelo-$version-win64/Tavrelo.exe" "$TAVRELO_OPENED" "$work/screenshot.png"
+cp "$work/screenshot.png" build/windows/screenshot-windows.png
+
+echo "=== the installer"
+tests/windows/installer_test.sh "$package/Tavrelo-$version-setup.exe" "$work/Tavrelo-$version-win64"
