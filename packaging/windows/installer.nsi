@@ -9,7 +9,8 @@
 ; the installer wrote (FILES lists them), then the folders, the entry and the
 ; registration, so nothing is left behind.
 
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where Tavrelo can.
+Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
@@ -28,6 +29,7 @@ VIAddVersionKey /LANG=0 "ProductName" "${APP_NAME}"
 VIAddVersionKey /LANG=0 "FileDescription" "${APP_NAME} installer"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2012 The ${APP_NAME} developers"
 
 !include "MUI2.nsh"
 !define MUI_ICON "${ICON}"

@@ -55,25 +55,25 @@ TEXT
 (cd "$out" && cmake -E tar cf "$name.zip" --format=zip "$name")
 
 # The installer's file list, for installing and for removing exactly those files.
+windows_relative() {  # ./platforms/qwindows.dll -> \platforms\qwindows.dll; . -> nothing
+  local path=${1#.}
+  echo "${path//\//\\}"
+}
 files=$out/installer-files.nsh
 {
   echo '!macro INSTALL_FILES'
-  (cd "$app" && find . -type d ! -name . | sort) | while read -r dir; do
-    echo "  CreateDirectory \"\$INSTDIR\\${dir#./}\""
-  done
-  (cd "$app" && find . -type f | sort) | while read -r file; do
-    file=${file#./}
-    echo "  SetOutPath \"\$INSTDIR\\$(dirname "$file" | sed 's|^\.$||; s|/|\\|g')\""
-    echo "  File \"/oname=$(basename "$file")\" \"$app/$file\""
+  (cd "$app" && find . -type d | sort) | while read -r dir; do
+    echo "  SetOutPath \"\$INSTDIR$(windows_relative "$dir")\""
+    find "$app${dir#.}" -maxdepth 1 -type f | sort | sed 's/.*/  File "&"/'
   done
   echo '  SetOutPath "$INSTDIR"'
   echo '!macroend'
   echo '!macro UNINSTALL_FILES'
   (cd "$app" && find . -type f | sort) | while read -r file; do
-    echo "  Delete \"\$INSTDIR\\$(echo "${file#./}" | sed 's|/|\\|g')\""
+    echo "  Delete \"\$INSTDIR$(windows_relative "$file")\""
   done
   (cd "$app" && find . -type d ! -name . | sort -r) | while read -r dir; do
-    echo "  RMDir \"\$INSTDIR\\${dir#./}\""
+    echo "  RMDir \"\$INSTDIR$(windows_relative "$dir")\""
   done
   echo '!macroend'
 } >"$files"
