@@ -37,6 +37,11 @@ configure_options=(
 key=$(printf '%s\n' "$qt_version" "$compiler" "${configure_options[@]}" | cat - "$toolchain" |
       sha256sum | cut -c1-12)
 prefix=$cache_root/qt-${qt_version%%+*}-mingw64-$key
+mkdir -p "$cache_root"
+# One build per key at a time: a second caller (CI starts the build early, in
+# the background) waits here for the first and then takes its result.
+exec {lock}>"$prefix.lock"
+flock "$lock"
 if [[ -f $prefix/.complete ]]; then
   echo "$prefix"
   exit 0
