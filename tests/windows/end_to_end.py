@@ -33,6 +33,11 @@ def check(what, ok, detail=""):
     failures += 0 if ok else 1
 
 
+def check_copied(what, action, expected):
+    text = copied(action)
+    check(what, text == expected, f"copied {text!r}")
+
+
 def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout.strip()
 
@@ -104,29 +109,30 @@ def main():
     keys("Tab")
     type_text("15")
     keys("Tab")
-    check("200 and 15: the percentage is 30", copied(lambda: keys("ctrl+c")) == "30")
+    check_copied("200 and 15: the percentage is 30", lambda: keys("ctrl+c"), "30")
     keys("Tab")
-    check("the number less it is 170", copied(lambda: keys("Return")) == "170")
-    check("a click on the number plus it copies 230", copied(lambda: click(window, PLUS_RESULT)) == "230")
+    check_copied("the number less it is 170", lambda: keys("Return"), "170")
+    check_copied("a click on the number plus it copies 230", lambda: click(window, PLUS_RESULT), "230")
     if SCREENSHOT:
         subprocess.run(["import", "-window", window, SCREENSHOT], check=True)
 
-    keys("shift+Tab", "shift+Tab", "shift+Tab")  # the percent field
+    # A click leaves the keyboard where it was: on the number less it.
+    keys("shift+Tab", "shift+Tab")  # the percent field
     keys("ctrl+a")
     type_text("12,5")
-    check("a comma in the percent becomes a point", copied(lambda: keys("ctrl+a", "ctrl+c")) == "12.5")
+    check_copied("a comma in the percent becomes a point", lambda: keys("ctrl+a", "ctrl+c"), "12.5")
     keys("Tab")
-    check("200 and 12,5: the percentage is 25", copied(lambda: keys("ctrl+c")) == "25")
+    check_copied("200 and 12,5: the percentage is 25", lambda: keys("ctrl+c"), "25")
 
     keys("shift+Tab", "ctrl+a")
     type_text("33.33333")
     keys("shift+Tab", "ctrl+a")
     type_text("1")
     keys("Tab", "Tab")
-    check("1 and 33.33333 under #.##: .33", copied(lambda: keys("ctrl+c")) == ".33")
+    check_copied("1 and 33.33333 under #.##: .33", lambda: keys("ctrl+c"), ".33")
     keys("Tab", "Tab", "Tab", "Tab", "Down")  # the pattern list, one pattern on
     keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
-    check("#.### re-rounds the result to .333", copied(lambda: keys("ctrl+c")) == ".333")
+    check_copied("#.### re-rounds the result to .333", lambda: keys("ctrl+c"), ".333")
 
     keys("Tab", "Tab", "Tab", "space")  # the language check box
     check("the language switch changes the title", window_named(RUSSIAN_TITLE, timeout=10) is not None)
