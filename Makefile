@@ -6,7 +6,7 @@
 SETUP := scripts/setup-debian.sh
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test build bench bench-startup fuzz soak valgrind screenshot package package-check test-arm64 windows test-windows clean setup
+.PHONY: run test build bench bench-startup fuzz soak valgrind screenshot package package-check test-arm64 windows test-windows test-windows-core clean setup
 
 setup:
 	@$(SETUP) build
@@ -112,6 +112,16 @@ windows:
 # the zip driven by keys and mouse, and the installer installed and removed.
 test-windows: windows
 	scripts/windows/test.sh
+
+# The Windows core and its tests alone, cross-built without Qt and run under
+# wine: the hardware extended format of MinGW-w64 against the exact reference
+# (180,000 cases), in a few minutes and without the Qt build.
+test-windows-core:
+	@$(SETUP) windows
+	cmake --preset windows-core
+	cmake --build --preset windows-core -j $(JOBS)
+	ctest --preset windows-core --verbose -R '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
+	ctest --preset windows-core -j $(JOBS) -E '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
 
 clean:
 	rm -rf build
