@@ -65,11 +65,12 @@ clean_up() {
 trap clean_up EXIT
 trap 'exit 130' INT TERM
 
-# The indented command lines of one README section ("## TITLE") up to the
+# The indented command lines of the README section whose heading starts
+# "## TITLE", up to the
 # next, block by block: a blank line between blocks, comments left out.
 readme_blocks() {
   awk -v title="## $1" '
-    /^## / { inside = ($0 == title); next }
+    /^## / { inside = (index($0, title) == 1); next }
     !inside { next }
     /^    / { line = substr($0, 5); sub(/[ \t]+#.*$/, "", line); print line; in_block = 1; next }
     /^$/ && in_block { print ""; in_block = 0 }
