@@ -65,9 +65,8 @@ clean_up() {
 trap clean_up EXIT
 trap 'exit 130' INT TERM
 
-# The indented command lines of the README section whose heading starts
-# "## TITLE", up to the
-# next, block by block: a blank line between blocks, comments left out.
+# The indented command lines of the README section whose heading starts with
+# "## TITLE", block by block: a blank line between blocks, comments left out.
 readme_blocks() {
   awk -v title="## $1" '
     /^## / { inside = (index($0, title) == 1); next }
