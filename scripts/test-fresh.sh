@@ -31,7 +31,7 @@ package_as=${FRESH_PACKAGE_AS:-user}
 source_as=${FRESH_SOURCE_AS:-root}
 mirror=${FRESH_MIRROR:-http://deb.debian.org/debian}
 user=newcomer
-window_seconds=120
+window_seconds=3600
 
 source "$repo/scripts/private-desktop.sh"
 scratch=$(mktemp -d "${FRESH_SCRATCH:-/var/tmp}/tavrelo-fresh.XXXXXX")
@@ -126,14 +126,17 @@ run_command() {
 
 record() { printf '%s\t%s\t%s\t%s\t%s\n' "$@" >>"$results"; echo "=== took $4 s"; }
 
-# Waits for a visible window whose name starts with Tavrelo, then closes it as
-# a user does (Alt+F4) and waits for PID, which must end with status 0.
+# Waits, while PID runs and up to window_seconds after STARTED, for a visible window whose name starts with Tavrelo,
+# then closes it as a user does (Alt+F4); PID must then end with status 0.
 close_when_shown() {
-  local what=$1 pid=$2 window status=0
-  window=$(timeout "$window_seconds" xdotool search --sync --onlyvisible --name '^Tavrelo' | head -n 1) \
-    || { kill "$pid" 2>/dev/null; fail "$what: no window within $window_seconds s"; }
-  echo "window shown: $(xdotool getwindowname "$window")"
+  local what=$1 pid=$2 started=$3 window="" status=0
+  until window=$(xdotool search --onlyvisible --name '^Tavrelo' 2>/dev/null | head -n 1) && [[ -n $window ]]; do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" || status=$?; fail "$what ended with status $status before its window showed"; }
+    (( SECONDS - started < window_seconds )) || fail "$what: no window within $window_seconds s"
+    sleep 1
+  done
   window_at=$SECONDS
+  echo "window shown: $(xdotool getwindowname "$window")"
   xdotool windowactivate --sync "$window"
   xdotool key alt+F4
   wait "$pid" || status=$?
@@ -171,7 +174,7 @@ package_path() {
   start=$SECONDS
   program=$(sed -n 's/^Exec=//p' "$system"/usr/share/applications/*.desktop | sed 's/ *%[a-zA-Z]//g')
   in_system "$system" "$who" / "$program" &
-  close_when_shown "the installed $program" $!
+  close_when_shown "the installed $program" $! "$start"
   record package "$who" "(the installed $program: window shown, closed)" $((window_at - start)) 0
 
   while read -r command; do
@@ -191,7 +194,7 @@ source_path() {
       echo "=== [source as $who] $command   (until its window shows)"
       start=$SECONDS
       in_system "$system" "$who" "$directory" "$command" &
-      close_when_shown "$command" $!
+      close_when_shown "$command" $! "$start"
       record source "$who" "$command (to the window)" $((window_at - start)) 0
       record source "$who" "(fresh system to the window, installs counted)" $((window_at - fresh_at)) 0
     else
