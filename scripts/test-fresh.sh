@@ -36,7 +36,7 @@ window_seconds=3600
 source "$repo/scripts/private-desktop.sh"
 scratch=$(mktemp -d "${FRESH_SCRATCH:-/var/tmp}/tavrelo-fresh.XXXXXX")
 results=$scratch/results
-started=$SECONDS
+test_started=$SECONDS
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -226,4 +226,4 @@ echo
 echo "=== The README's commands on a fresh Debian 12 minbase system (seconds)"
 printf '%-8s %-5s %7s  %s\n' path as seconds command
 awk -F '\t' '{ printf "%-8s %-5s %7d  %s\n", $1, $2, $4, $3 }' "$results"
-echo "=== test-fresh took $((SECONDS - started)) s"
+echo "=== test-fresh took $((SECONDS - test_started)) s"
