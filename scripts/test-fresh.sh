@@ -112,19 +112,26 @@ in_system() {
 # Runs one README command, timed; `cd` moves the path's working directory.
 # For root, every `sudo ` is left out.
 run_command() {
-  local path=$1 system=$2 who=$3 command=$4 start=$SECONDS status=0
+  local path=$1 system=$2 who=$3 command=$4 start=$SECONDS status=0 installed
   [[ $who == root ]] && command=${command//sudo /}
   echo "=== [$path as $who] $command"
+  installed=$(installed_megabytes "$system")
   if [[ $command == "cd "* ]]; then
     directory=$directory/${command#cd }
   else
     in_system "$system" "$who" "$directory" "$command" || status=$?
   fi
-  record "$path" "$who" "$command" $((SECONDS - start)) "$status"
+  record "$path" "$who" "$command" $((SECONDS - start)) $(($(installed_megabytes "$system") - installed))
   [[ $status -eq 0 ]] || fail "[$path as $who] $command: exit status $status"
 }
 
+# PATH WHO COMMAND SECONDS MEGABYTES: a row of the closing table.
 record() { printf '%s\t%s\t%s\t%s\t%s\n' "$@" >>"$results"; echo "=== took $4 s"; }
+
+# What dpkg counts as installed in SYSTEM, in MB.
+installed_megabytes() {
+  chroot "$1" dpkg-query --show --showformat='${Installed-Size}\n' | awk '{ kb += $1 } END { print int(kb / 1024) }'
+}
 
 # Waits, while PID runs and up to window_seconds after STARTED, for a visible window whose name starts with Tavrelo,
 # then closes it as a user does (Alt+F4); PID must then end with status 0.
@@ -175,7 +182,7 @@ package_path() {
   program=$(sed -n 's/^Exec=//p' "$system"/usr/share/applications/*.desktop | sed 's/ *%[a-zA-Z]//g')
   in_system "$system" "$who" / "$program" &
   close_when_shown "the installed $program" $! "$start"
-  record package "$who" "(the installed $program: window shown, closed)" $((window_at - start)) 0
+  record package "$who" "(the installed $program: window shown, closed)" $((window_at - start)) -
 
   while read -r command; do
     run_command package "$system" "$who" "$command"
@@ -185,7 +192,7 @@ package_path() {
 }
 
 source_path() {
-  local who=$1 system command start
+  local who=$1 system command start installed
   system=$(new_system "source-$who")
   fresh_at=$SECONDS
   before_you_start source "$system" "$who"
@@ -193,10 +200,11 @@ source_path() {
     if [[ $command == "make run" ]]; then
       echo "=== [source as $who] $command   (until its window shows)"
       start=$SECONDS
+      installed=$(installed_megabytes "$system")
       in_system "$system" "$who" "$directory" "$command" &
       close_when_shown "$command" $! "$start"
-      record source "$who" "$command (to the window)" $((window_at - start)) 0
-      record source "$who" "(fresh system to the window, installs counted)" $((window_at - fresh_at)) 0
+      record source "$who" "$command (to the window)" $((window_at - start)) $(($(installed_megabytes "$system") - installed))
+      record source "$who" "(fresh system to the window, installs counted)" $((window_at - fresh_at)) -
     else
       run_command source "$system" "$who" "$command"
     fi
@@ -214,7 +222,7 @@ echo "=== debootstrap: a Debian 12 minbase system from $mirror"
 start=$SECONDS
 debootstrap --variant=minbase bookworm "$scratch/base" "$mirror" >"$scratch/debootstrap.log" 2>&1 \
   || { tail -n 30 "$scratch/debootstrap.log" >&2; fail "debootstrap failed"; }
-record - - "(debootstrap --variant=minbase bookworm)" $((SECONDS - start)) 0
+record - - "(debootstrap --variant=minbase bookworm)" $((SECONDS - start)) "$(installed_megabytes "$scratch/base")"
 
 mkdir "$scratch/desktop"
 start_private_desktop "$scratch/desktop"
@@ -224,6 +232,6 @@ for who in $source_as; do source_path "$who"; done
 
 echo
 echo "=== The README's commands on a fresh Debian 12 minbase system (seconds)"
-printf '%-8s %-5s %7s  %s\n' path as seconds command
-awk -F '\t' '{ printf "%-8s %-5s %7d  %s\n", $1, $2, $4, $3 }' "$results"
+printf '%-8s %-5s %7s %9s  %s\n' path as seconds "MB added" command
+awk -F '\t' '{ printf "%-8s %-5s %7d %9s  %s\n", $1, $2, $4, $5, $3 }' "$results"
 echo "=== test-fresh took $((SECONDS - test_started)) s"
