@@ -92,7 +92,9 @@ new_system() {
   # The address the README clones from leads to this repository's HEAD.
   # (git is not installed yet: its system-wide file is written directly.)
   cp -a "$scratch/tavrelo.git" "$system/srv/tavrelo.git"
-  printf '[url "/srv/tavrelo.git"]\n\tinsteadOf = %s\n' "$clone_address" >"$system/etc/gitconfig"
+  # It belongs to root, so git is told that a user may clone from it too.
+  printf '[url "/srv/tavrelo.git"]\n\tinsteadOf = %s\n[safe]\n\tdirectory = /srv/tavrelo.git\n' \
+    "$clone_address" >"$system/etc/gitconfig"
   echo "$system"
 }
 
