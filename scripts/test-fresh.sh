@@ -171,7 +171,7 @@ before_you_start() {
 }
 
 package_path() {
-  local who=$1 system command start
+  local who=$1 system command start entry program
   system=$(new_system "package-$who")
   before_you_start package "$system" "$who"
   # The block installs the package; the one after it removes it again.
@@ -181,7 +181,11 @@ package_path() {
 
   echo "=== [package as $who] the installed program, started from the menu's command"
   start=$SECONDS
-  program=$(sed -n 's/^Exec=//p' "$system"/usr/share/applications/*.desktop | sed 's/ *%[a-zA-Z]//g')
+  # The package's own desktop entry: the build's tools brought others.
+  entry=$(chroot "$system" dpkg --listfiles tavrelo | grep '^/usr/share/applications/.*\.desktop$') \
+    || fail "the package installs no desktop entry"
+  [[ $entry != *$'\n'* ]] || fail "the package installs more than one desktop entry: $entry"
+  program=$(sed -n 's/^Exec=//p' "$system$entry" | sed 's/ *%[a-zA-Z]//g')
   in_system "$system" "$who" / "$program" &
   close_when_shown "the installed $program" $! "$start"
   record package "$who" "(the installed $program: window shown, closed)" $((window_at - start)) -
