@@ -16,8 +16,9 @@
 # Prints each command's time and ends with a table of them.
 #
 # Usage: test-fresh.sh   (as root, or through sudo)
-#   FRESH_PACKAGE_AS  who runs the package path: "root", "user" or both (default: user)
-#   FRESH_SOURCE_AS   who runs the source path (default: root)
+#   FRESH_PACKAGE_AS  who runs the package path: "root", "user", "root user" (each
+#                     on a system of its own) or "none" (default: user)
+#   FRESH_SOURCE_AS   the same for the source path (default: root)
 #   FRESH_MIRROR      the Debian mirror (default: http://deb.debian.org/debian)
 #   FRESH_SCRATCH     where the scratch directory goes (default: /var/tmp)
 # Needs debootstrap, git, Xvfb, openbox, xprop and xdotool (setup-debian.sh fresh).
@@ -31,6 +32,9 @@ package_as=${FRESH_PACKAGE_AS:-user}
 source_as=${FRESH_SOURCE_AS:-root}
 mirror=${FRESH_MIRROR:-http://deb.debian.org/debian}
 user=newcomer
+for who in $package_as $source_as; do
+  [[ $who =~ ^(root|user|none)$ ]] || { echo "who runs a path: root, user or none, not $who" >&2; exit 2; }
+done
 window_seconds=3600
 
 source "$repo/scripts/private-desktop.sh"
@@ -233,8 +237,8 @@ record - - "(debootstrap --variant=minbase bookworm)" $((SECONDS - start)) "$(in
 mkdir "$scratch/desktop"
 start_private_desktop "$scratch/desktop"
 
-for who in $package_as; do package_path "$who"; done
-for who in $source_as; do source_path "$who"; done
+for who in $package_as; do [[ $who == none ]] || package_path "$who"; done
+for who in $source_as; do [[ $who == none ]] || source_path "$who"; done
 
 echo
 echo "=== The README's commands on a fresh Debian 12 minbase system (seconds)"
