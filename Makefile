@@ -6,7 +6,7 @@
 SETUP := scripts/setup-debian.sh
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test build bench bench-startup fuzz soak valgrind screenshot package package-check test-arm64 windows test-windows test-windows-core clean setup
+.PHONY: run test test-fresh build bench bench-startup fuzz soak valgrind screenshot package package-check test-arm64 windows test-windows test-windows-core clean setup
 
 setup:
 	@$(SETUP) build
@@ -15,9 +15,12 @@ build: setup
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-run: build
-	@if [ -x build/default/src/Tavrelo ]; then build/default/src/Tavrelo; \
-	else echo "The window is not built yet; the core is."; fi
+# Only the program: the tests and benchmarks wait for `make test`.
+run:
+	@$(SETUP) run
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target Tavrelo
+	build/default/src/Tavrelo
 
 test: setup
 	@$(SETUP) accessibility wayland
@@ -122,6 +125,12 @@ test-windows-core:
 	cmake --build --preset windows-core -j $(JOBS)
 	ctest --preset windows-core --verbose -R '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
 	ctest --preset windows-core -j $(JOBS) -E '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
+
+# This README's commands, word for word, on fresh Debian 12 minbase systems
+# made by debootstrap in a scratch directory (see the script). Needs root or sudo.
+test-fresh:
+	@$(SETUP) fresh
+	scripts/test-fresh.sh
 
 clean:
 	rm -rf build

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, and only those that
 # are missing. Usage: setup-debian.sh GROUP...
-# (groups: build desktop fuzz tools accessibility package arm64 wayland windows)
+# (groups: run build desktop fuzz tools accessibility package arm64 wayland windows fresh)
 set -euo pipefail
 
 declare -A groups=(
+  # Only what building and opening the window takes; the default preset's
+  # configure step looks for GoogleTest and Google Benchmark too.
+  [run]="g++ cmake ninja-build pkg-config make qt6-base-dev libgl-dev libmpfr-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-wayland"
   [build]="g++ cmake ninja-build pkg-config make locales python3 qt6-base-dev libgl-dev libmpfr-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream qt6-wayland"
   [desktop]="xvfb xauth openbox xdotool xclip x11-utils imagemagick qt6ct desktop-file-utils appstream"
   [fuzz]="clang libclang-rt-dev"
@@ -17,37 +20,59 @@ declare -A groups=(
   [windows]="g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev python3 nsis icoutils wine wine64 xvfb xauth openbox xdotool xclip x11-utils"
   # The window under a real Wayland compositor (tests/wayland).
   [wayland]="qt6-wayland weston xvfb xdotool python3-pil"
+  # Fresh systems by debootstrap, and a private X server to see their windows on.
+  [fresh]="debootstrap git xvfb openbox x11-utils xdotool"
 )
 # Groups whose packages come from another architecture, which is added to dpkg
 # only when one of them is installed: no other group changes the system's architectures.
 declare -A foreign_architectures=(
   [arm64]="arm64"
 )
+# Groups that also install the Build-Depends of debian/control, which hold
+# what the package's build and its tests use.
+declare -A with_build_dependencies=(
+  [package]=1
+)
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 wanted=()
 architectures=()
+build_dependencies=false
 for group in "$@"; do
   [[ -n "${groups[$group]:-}" ]] || { echo "unknown package group: $group" >&2; exit 2; }
   read -r -a packages <<<"${groups[$group]}"
   wanted+=("${packages[@]}")
   [[ -z "${foreign_architectures[$group]:-}" ]] || architectures+=("${foreign_architectures[$group]}")
+  [[ -z "${with_build_dependencies[$group]:-}" ]] || build_dependencies=true
 done
 
 missing=()
 for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# dpkg-checkbuilddeps comes with dpkg-dev, which the package group installs.
+if $build_dependencies && command -v dpkg-checkbuilddeps >/dev/null \
+   && dpkg-checkbuilddeps "$source_dir/debian/control" 2>/dev/null; then
+  build_dependencies=false
+fi
+[[ ${#missing[@]} -eq 0 ]] && ! $build_dependencies && exit 0
 
-echo "installing: ${missing[*]}"
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)
+# Through env, so that sudo's reset of the environment does not lose it.
+apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq --no-install-recommends "$@"; }
 for architecture in "${architectures[@]}"; do
   dpkg --print-foreign-architectures | grep -qx "$architecture" || {
     echo "adding the $architecture architecture to dpkg"
     "${as_root[@]}" dpkg --add-architecture "$architecture"
   }
 done
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "installing: ${missing[*]}"
+  apt_get install "${missing[@]}"
+fi
+if $build_dependencies; then
+  echo "installing the Build-Depends of debian/control"
+  apt_get build-dep "$source_dir/"
+fi

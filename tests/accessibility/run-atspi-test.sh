@@ -12,11 +12,13 @@ set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 
+# Exit status 77 tells ctest the test was skipped: only where a tool is
+# missing, and it says which.
+skip() { echo "SKIPPED: missing $1: run scripts/setup-debian.sh accessibility"; exit 77; }
 for tool in Xvfb openbox xdotool xclip xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/setup-debian.sh accessibility" >&2; exit 1; }
+  command -v "$tool" >/dev/null || skip "$tool"
 done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
-  || { echo "missing pyatspi: run scripts/setup-debian.sh accessibility" >&2; exit 1; }
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip pyatspi
 
 source "$here/../../scripts/private-desktop.sh"
 make_desktop_work_dir
