@@ -3,7 +3,14 @@
 #   start_private_desktop WORK_DIR   Xvfb on a free display with a black root
 #                                    (an unpainted window reads as black), DISPLAY
 #                                    exported, openbox managing the screen
-#   stop_private_desktop             ends both
+#   start_accessibility_buses WORK_DIR
+#                                    a private session bus (XDG_RUNTIME_DIR and
+#                                    DBUS_SESSION_BUS_ADDRESS exported) with the
+#                                    AT-SPI bus on it, as a screen reader finds it
+#   record_opened_addresses WORK_DIR a stand-in xdg-open first on PATH that writes
+#                                    each address it is asked to open to the file
+#                                    TAVRELO_OPENED instead of starting a browser
+#   stop_private_desktop             ends all of them
 #   make_desktop_work_dir            a scratch directory in DESKTOP_WORK, and an
 #                                    EXIT trap that ends the desktop and removes it
 # Programs the caller starts itself can be added to DESKTOP_PIDS, which are
@@ -35,6 +42,51 @@ start_private_desktop() {
   cat "$work/openbox.log" >&2
   echo "openbox did not start" >&2
   exit 1
+}
+
+start_accessibility_buses() {
+  local work=$1
+  # A session bus of our own, so that nothing reaches the desktop session of
+  # whoever runs the test, and the accessibility bus on it.
+  mkdir -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR="$work/runtime"
+  dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >"$work/dbus.log" 2>&1 &
+  DESKTOP_PIDS+=($!)
+  for _ in $(seq 100); do
+    [[ -s "$work/bus-address" ]] && break
+    sleep 0.1
+  done
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+  [[ -n $DBUS_SESSION_BUS_ADDRESS ]] || { cat "$work/dbus.log" >&2; echo "dbus-daemon did not start" >&2; exit 1; }
+
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+  DESKTOP_PIDS+=($!)
+  for _ in $(seq 100); do
+    accessibility_bus_owned && return
+    sleep 0.1
+  done
+  cat "$work/at-spi.log" >&2
+  echo "the AT-SPI bus did not start" >&2
+  exit 1
+}
+
+accessibility_bus_owned() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
+record_opened_addresses() {
+  local work=$1
+  mkdir "$work/bin"
+  cat >"$work/bin/xdg-open" <<'OPEN'
+#!/bin/sh
+printf '%s\n' "$1" >>"$TAVRELO_OPENED"
+OPEN
+  chmod +x "$work/bin/xdg-open"
+  export TAVRELO_OPENED="$work/opened"
+  : >"$TAVRELO_OPENED"
+  export PATH="$work/bin:$PATH"
 }
 
 stop_private_desktop() {

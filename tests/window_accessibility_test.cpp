@@ -84,13 +84,17 @@ TEST_F(WindowAccessibilityTest, ResultsTellTheirMeaningValueAndSentenceAndCopyWh
         for (const auto& row : rows) {
             SCOPED_TRACE(row.english);
             QAccessibleInterface* result = accessible(row.label);
-            EXPECT_EQ(result->role(), QAccessible::StaticText);
-            EXPECT_EQ(result->text(QAccessible::Name), QString::fromUtf8(russian ? row.russian : row.english));
+            EXPECT_EQ(result->role(), QAccessible::Button);
+            // A screen reader speaks a label by its name: the name tells the number too.
+            EXPECT_EQ(result->text(QAccessible::Name),
+                      QString::fromUtf8(russian ? row.russian : row.english) + ": " + row.value);
             EXPECT_EQ(result->text(QAccessible::Value), row.value);
             ASSERT_NE(result->textInterface(), nullptr);
             EXPECT_EQ(result->textInterface()->text(0, result->textInterface()->characterCount()), row.value);
-            EXPECT_EQ(result->text(QAccessible::Description),
+            // The sentence is said as the focus enters its box, and only there.
+            EXPECT_EQ(result->parent()->text(QAccessible::Name),
                       QString::fromUtf8(russian ? row.russianSentence : row.englishSentence));
+            EXPECT_EQ(result->text(QAccessible::Description), "");
             EXPECT_TRUE(result->state().focusable);
 
             QAccessibleActionInterface* actions = result->actionInterface();
@@ -123,6 +127,83 @@ TEST_F(WindowAccessibilityTest, ResultCharactersAreWhereTheyAreShown) {
     const QRect caption = text->characterRect(0).united(text->characterRect(2));
     EXPECT_LE(std::abs(caption.center().x() - label.center().x()), 1);
     EXPECT_EQ(text->offsetAtPoint(label.topLeft()), -1);
+}
+
+// A screen reader moving through a field or a result by character, word and
+// line asks for the text before, at and after the caret; each answer comes at
+// once, the end of the text included (where Qt's own answer for a word never
+// returned).
+TEST_F(WindowAccessibilityTest, TextReadsByCharacterWordAndLineUpToItsEnds) {
+    using Boundary = QAccessible::TextBoundaryType;
+    enum Where { Before, At, After };
+    const struct {
+        Where where;
+        Boundary boundary;
+        int offset;
+        const char* text;
+        int start, end;
+    } rows[] = {
+        {At, QAccessible::CharBoundary, 0, "1", 0, 1},
+        {At, QAccessible::CharBoundary, 5, "", -1, -1},
+        {Before, QAccessible::CharBoundary, 5, "5", 4, 5},
+        {Before, QAccessible::CharBoundary, 0, "", -1, -1},
+        {After, QAccessible::CharBoundary, 4, "", -1, -1},
+        {At, QAccessible::WordBoundary, 0, "12", 0, 2},
+        {At, QAccessible::WordBoundary, 1, "12", 0, 2},
+        {At, QAccessible::WordBoundary, 2, ".", 2, 3},
+        {At, QAccessible::WordBoundary, 3, "45", 3, 5},
+        {At, QAccessible::WordBoundary, 5, "", -1, -1},
+        {At, QAccessible::WordBoundary, -1, "", -1, -1},
+        {At, QAccessible::WordBoundary, -2, "45", 3, 5},
+        {Before, QAccessible::WordBoundary, 5, "45", 3, 5},
+        {Before, QAccessible::WordBoundary, 4, ".", 2, 3},
+        {Before, QAccessible::WordBoundary, 1, "", -1, -1},
+        {After, QAccessible::WordBoundary, 0, ".", 2, 3},
+        {After, QAccessible::WordBoundary, 3, "", -1, -1},
+        {After, QAccessible::WordBoundary, 5, "", -1, -1},
+        {At, QAccessible::SentenceBoundary, 5, "", -1, -1},
+        {At, QAccessible::SentenceBoundary, 2, "12.45", 0, 5},
+        {At, QAccessible::LineBoundary, 0, "12.45", 0, 5},
+        {At, QAccessible::LineBoundary, 5, "12.45", 0, 5},
+        {Before, QAccessible::LineBoundary, 5, "", -1, -1},
+        {After, QAccessible::LineBoundary, 0, "", -1, -1},
+        {At, QAccessible::ParagraphBoundary, 3, "12.45", 0, 5},
+        {At, QAccessible::NoBoundary, 3, "12.45", 0, 5},
+        {At, QAccessible::WordBoundary, 6, "", -1, -1},
+        {Before, QAccessible::WordBoundary, 6, "", -1, -1},
+        {After, QAccessible::WordBoundary, -3, "", -1, -1},
+    };
+    enter("12.45", "100");  // the result "12.45" under "#.##"
+    window.edNumber->setCursorPosition(4);
+    for (QObject* control : {static_cast<QObject*>(window.edNumber), static_cast<QObject*>(window.lbl_v1_result)}) {
+        QAccessibleTextInterface* text = accessible(control)->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_EQ(text->text(0, text->characterCount()), "12.45");
+        for (const auto& row : rows) {
+            if (row.offset == -2 && control != window.edNumber)
+                continue;  // a result has no caret
+            SCOPED_TRACE(testing::Message() << control->objectName().toStdString() << " " << row.where << " "
+                                            << row.boundary << " at " << row.offset);
+            int start = -7;
+            int end = -7;
+            const QString found = row.where == Before ? text->textBeforeOffset(row.offset, row.boundary, &start, &end)
+                                  : row.where == At   ? text->textAtOffset(row.offset, row.boundary, &start, &end)
+                                                      : text->textAfterOffset(row.offset, row.boundary, &start, &end);
+            EXPECT_EQ(found, row.text);
+            EXPECT_EQ(start, row.start);
+            EXPECT_EQ(end, row.end);
+        }
+    }
+    window.edNumber->clear();
+    QAccessibleTextInterface* empty = accessible(window.edNumber)->textInterface();
+    for (const Boundary boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary}) {
+        int start = -7;
+        int end = -7;
+        EXPECT_EQ(empty->textAtOffset(0, boundary, &start, &end), "");
+        EXPECT_EQ(start, -1);
+        EXPECT_EQ(empty->textBeforeOffset(0, boundary, &start, &end), "");
+        EXPECT_EQ(empty->textAfterOffset(0, boundary, &start, &end), "");
+    }
 }
 
 TEST_F(WindowAccessibilityTest, LinksAreLinksThatOpenTheirAddressOncePressed) {
@@ -233,7 +314,7 @@ TEST_F(WindowAccessibilityTest, OneObjectReportsTheFocusWherever) {
     expectFocusOn(QAccessible::EditableText, "Number");
     for (int stop = 0; stop < 3; ++stop)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    expectFocusOn(QAccessible::StaticText, "Number less the percentage");
+    expectFocusOn(QAccessible::Button, "Number less the percentage: ...");
 
     window.cbFormat->setFocus(Qt::TabFocusReason);
     expectFocusOn(QAccessible::ComboBox, "#.##");

@@ -120,7 +120,7 @@ class Heard:
     def __init__(self):
         self.events = []
         for kind in ("object:text-changed", "object:state-changed:focused",
-                     "object:property-change:accessible-description"):
+                     "object:property-change:accessible-name"):
             pyatspi.Registry.registerEventListener(self._hear, kind)
 
     def _hear(self, event):
@@ -130,9 +130,9 @@ class Heard:
         return [data for node, kind, _, data in self.events
                 if node == source and kind.startswith("object:text-changed:insert")]
 
-    def descriptions_changed(self, source):
+    def names_changed(self, source):
         return sum(1 for node, kind, _, _ in self.events
-                   if node == source and kind.startswith("object:property-change:accessible-description"))
+                   if node == source and kind.startswith("object:property-change:accessible-name"))
 
     def last_focused(self):
         gained = [node for node, kind, gained, _ in self.events
@@ -175,11 +175,12 @@ def main():
     keys("Tab")
     type_text("15")
 
-    shares = [find(frame, pyatspi.ROLE_LABEL, name) for name in
-              ("Percentage of the number", "Number less the percentage", "Number plus the percentage")]
+    # A screen reader speaks a label by its name, so a result's name tells its number too.
+    shares = [wait_for(name, lambda name=name: find(frame, pyatspi.ROLE_PUSH_BUTTON, name)) for name in
+              ("Percentage of the number: 30", "Number less the percentage: 170", "Number plus the percentage: 230")]
     check("the three results read 30, 170 and 230", lambda: [text_of(s) for s in shares] == ["30", "170", "230"])
-    check("each result is described by the sentence of its box",
-          lambda: [s.description for s in shares]
+    check("each result sits in a box named by its sentence",
+          lambda: [s.parent.name for s in shares]
           == ["What is 15% of 200", "Price 200 minus discout 15%", "Price 200 plus discout 15%"])
 
     keys("Tab")
@@ -205,15 +206,15 @@ def main():
     print("ok - ... once, without the '...' written on the way")
 
     language = find(frame, pyatspi.ROLE_CHECK_BOX, "Russian Language")
-    descriptions_before = heard.descriptions_changed(shares[0])
+    names_before = heard.names_changed(shares[0])
     perform(language, "Toggle")
     check("the Toggle action switches the language",
           lambda: frame.name == "Таврело 1.0 Build 05 - 30 May 2012" and has(language, pyatspi.STATE_CHECKED))
-    check("names and descriptions follow it",
-          lambda: number.name == "Число" and shares[0].name == "Процент от числа"
-          and shares[0].description == "Сколько будет 20% от числа 200")
-    check("... and a result tells of its new description",
-          lambda: heard.descriptions_changed(shares[0]) > descriptions_before)
+    check("names and sentences follow it",
+          lambda: number.name == "Число" and shares[0].name == "Процент от числа: 40"
+          and shares[0].parent.name == "Сколько будет 20% от числа 200")
+    check("... and a result tells of its new name",
+          lambda: heard.names_changed(shares[0]) > names_before)
     language.queryComponent().grabFocus()
     keys("space")
     check("Space switches it back", lambda: frame.name == "Tavrelo 1.0 Build 05 - 30 May 2012"

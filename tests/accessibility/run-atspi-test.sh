@@ -26,42 +26,11 @@ work=$DESKTOP_WORK
 
 start_private_desktop "$work"
 
-# A session bus of our own, so that nothing reaches the desktop session of
-# whoever runs the test, and the accessibility bus on it.
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >"$work/dbus.log" 2>&1 &
-DESKTOP_PIDS+=($!)
-for _ in $(seq 100); do
-  [[ -s "$work/bus-address" ]] && break
-  sleep 0.1
-done
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
-[[ -n $DBUS_SESSION_BUS_ADDRESS ]] || { cat "$work/dbus.log" >&2; echo "dbus-daemon did not start" >&2; exit 1; }
+start_accessibility_buses "$work"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
-DESKTOP_PIDS+=($!)
-bus_owned() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-for _ in $(seq 100); do
-  bus_owned && break
-  sleep 0.1
-done
-bus_owned || { cat "$work/at-spi.log" >&2; echo "the AT-SPI bus did not start" >&2; exit 1; }
+record_opened_addresses "$work"
 
-mkdir "$work/bin"
-cat >"$work/bin/xdg-open" <<'OPEN'
-#!/bin/sh
-printf '%s\n' "$1" >>"$TAVRELO_OPENED"
-OPEN
-chmod +x "$work/bin/xdg-open"
-export TAVRELO_OPENED="$work/opened"
-: >"$TAVRELO_OPENED"
-
-PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 DESKTOP_PIDS+=($program_pid)

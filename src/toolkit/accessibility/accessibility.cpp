@@ -1,15 +1,20 @@
 #include "toolkit/accessibility/accessibility.h"
 
 #include "toolkit/accessibility/accessible_check_box.h"
+#include "toolkit/accessibility/accessible_drop_down_list.h"
+#include "toolkit/accessibility/accessible_line_edit.h"
 #include "toolkit/accessibility/accessible_link_label.h"
 #include "toolkit/accessibility/accessible_message_box.h"
 #include "toolkit/accessibility/accessible_result_label.h"
 #include "toolkit/accessibility/accessible_tab_bar.h"
+#include "toolkit/accessibility/accessible_tab_page.h"
 #include "toolkit/accessibility/accessible_tab_widget.h"
 #include "toolkit/controls/link_label.h"
 #include "toolkit/controls/result_label.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -25,6 +30,13 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
         return new AccessibleResultLabel(static_cast<ResultLabel*>(object));
     if (className == QLatin1String("tavrelo::LinkLabel"))
         return new AccessibleLinkLabel(static_cast<LinkLabel*>(object));
+    if (className == QLatin1String("QComboBox")) {
+        auto* list = static_cast<QComboBox*>(object);
+        if (!list->isEditable())
+            return new AccessibleDropDownList(list);
+    }
+    if (className == QLatin1String("QLineEdit"))
+        return new AccessibleLineEdit(static_cast<QLineEdit*>(object));
     if (className == QLatin1String("QCheckBox"))
         return new AccessibleCheckBox(static_cast<QCheckBox*>(object));
     if (className == QLatin1String("QTabBar"))
@@ -39,6 +51,8 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
         auto* widget = static_cast<QWidget*>(object);
         if (widget->windowType() == Qt::Window)
             return new QAccessibleWidget(widget, QAccessible::Window);
+        if (QTabWidget* tabs = tabsOfPage(widget))
+            return new AccessibleTabPage(widget, tabs);
     }
     return nullptr;
 }

@@ -1,17 +1,22 @@
 #pragma once
-// A result label as assistive technology sees it: a focusable text whose name
-// says what the result is (the label's accessible name, set in the interface's
-// language), whose text and value are the caption it shows, whose description
-// is the sentence of its group box, and whose press action copies it exactly as
-// a click does. The press action is described by the label's hint.
+// A result label as assistive technology sees it: a button, since pressing it
+// copies the result exactly as a click does, whose name says what the result
+// is (the label's accessible name, set in the interface's language) and what
+// it is now, "Percentage of the number: 30"; whose text and value are the
+// caption it shows. The sentence above it is the name of its group box, which
+// a screen reader says as the focus enters it. The press action is described
+// by the label's hint. (As a label, a screen
+// reader would speak it by its name alone and let every change of its name or
+// text go unsaid: Orca drops both for labels, as noise.)
 
 #include "toolkit/accessibility/accessible_clickable_label.h"
+#include "toolkit/accessibility/read_only_text.h"
 
 namespace tavrelo {
 
 class ResultLabel;
 
-class AccessibleResultLabel : public AccessibleClickableLabel, public QAccessibleTextInterface {
+class AccessibleResultLabel : public AccessibleClickableLabel, public ReadOnlyText {
 public:
     explicit AccessibleResultLabel(ResultLabel* label);
 
@@ -21,19 +26,11 @@ public:
     QString localizedActionDescription(const QString& action) const override;
 
     // The caption read as a text that cannot be selected or edited.
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+protected:
+    QString shownText() const override;
 };
 
 }  // namespace tavrelo

@@ -1,6 +1,7 @@
 #include "toolkit/accessibility/drop_down_list_sync.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QEvent>
 
@@ -11,6 +12,7 @@ DropDownListSync::DropDownListSync(QComboBox* list) : QObject(list), list_(list)
     connect(list, &QComboBox::currentIndexChanged, this, [this] {
         if (isClosed())
             showChosenItem();
+        tellChoice();
     });
     connect(list->view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) {
@@ -37,6 +39,16 @@ void DropDownListSync::showChosenItem() {
     const QModelIndex chosen = list_->model()->index(list_->currentIndex(), list_->modelColumn(), list_->rootModelIndex());
     items->select(chosen, QItemSelectionModel::ClearAndSelect);
     items->clearCurrentIndex();
+}
+
+// The list reads as its chosen item with the caret after it; a screen reader
+// that hears the caret move on an arrow key reads the line again. Qt tells it
+// only of a new name, which a screen reader takes as redundant for a combo box.
+void DropDownListSync::tellChoice() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextCursorEvent moved(list_, static_cast<int>(list_->currentText().size()));
+    QAccessible::updateAccessibility(&moved);
 }
 
 // Selecting in a list that allows one selected item first clears the old

@@ -6,6 +6,7 @@
 // changed index), and no item reports the keyboard focus, which the list box
 // itself holds. (Qt leaves the closed list as the popup left it: a selection
 // there chose nothing, and the last item the popup showed kept the focus.)
+// It also tells assistive technology of each new choice.
 // It lives as long as the list box.
 
 #include <QObject>
@@ -27,6 +28,7 @@ protected:
 private:
     bool isClosed() const;
     void showChosenItem();
+    void tellChoice();
     void chooseSelectedItem(const QItemSelection& selected);
 
     QComboBox* list_;

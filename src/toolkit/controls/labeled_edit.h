@@ -25,6 +25,7 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void followCaption();

@@ -1,0 +1,215 @@
+#!/usr/bin/python3
+"""What Orca says as a blind user walks through the running window by
+keyboard. run-orca-test.sh starts the program and Orca; this script types keys
+with xdotool and reads Orca's utterances from its debug log (ORCA_LOG), and
+fails on the first step where Orca does not say what it should."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+LOG = os.environ["ORCA_LOG"]
+PROGRAM_PID = int(os.environ["TAVRELO_PID"])
+WINDOW = os.environ["TAVRELO_WINDOW"]
+OPENED = os.environ["TAVRELO_OPENED"]
+TIMEOUT = 15.0
+# "SPEECH OUTPUT: 'text'" and then the voice, as a dict or a list of them.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\[?\{.*\}\]?)?$")
+
+
+class OrcaLog:
+    """Orca's debug log read as it grows, one step at a time."""
+
+    def __init__(self, path):
+        self.log = open(path, encoding="utf-8", errors="replace")
+        self.lines = []
+
+    def read_new(self):
+        for line in self.log.readlines():
+            self.lines.append(line.rstrip("\n"))
+
+    def mark(self):
+        self.read_new()
+        return len(self.lines)
+
+    def wait_for(self, what, predicate, since=0):
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            self.read_new()
+            for line in self.lines[since:]:
+                if predicate(line):
+                    return line
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out waiting for {what}; Orca said since: {self.spoken(since)}")
+            time.sleep(0.05)
+
+    def settle(self, quiet=0.4):
+        """Waits until Orca has written nothing for quiet seconds: it is done
+        with the last key and the events that followed it."""
+        size = os.path.getsize(LOG)
+        calm_since = time.monotonic()
+        deadline = calm_since + TIMEOUT
+        while time.monotonic() - calm_since < quiet:
+            time.sleep(0.05)
+            now = os.path.getsize(LOG)
+            if now != size:
+                size, calm_since = now, time.monotonic()
+            if time.monotonic() > deadline:
+                raise AssertionError("Orca never fell quiet")
+        self.read_new()
+
+    def spoken(self, since):
+        self.read_new()
+        return [m.group(1) for m in (SPOKEN.search(line) for line in self.lines[since:]) if m]
+
+
+orca = OrcaLog(LOG)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "120", *names], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "120", text], check=True)
+
+
+def step(title, *names, text=None, action=None):
+    """Does one thing as the user would and returns what Orca said of it,
+    once Orca has fallen quiet."""
+    start = orca.mark()
+    if action is not None:
+        action()
+    elif text is not None:
+        type_text(text)
+    else:
+        keys(*names)
+    orca.settle()
+    said = orca.spoken(start)
+    HEARD.append((title, said))
+    return said
+
+
+def expect(title, said, *wanted, once=True):
+    """Each wanted phrase was said (once, unless told otherwise)."""
+    joined = " | ".join(said)
+    for phrase in wanted:
+        count = joined.count(phrase)
+        assert count >= 1, f"{title}: Orca did not say {phrase!r}; it said: {said}"
+        assert not once or count == 1, f"{title}: Orca said {phrase!r} {count} times: {said}"
+    print(f"ok - {title}: {joined}")
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def expect_idle(title):
+    """The program is not busy: it used under a tenth of a second of CPU in
+    the last second (a spinning program uses all of it)."""
+    before = cpu_seconds(PROGRAM_PID)
+    time.sleep(1.0)
+    used = cpu_seconds(PROGRAM_PID) - before
+    assert used < 0.1, f"{title}: the program used {used:.2f} s of CPU in one second"
+    print(f"ok - {title}: the program is idle ({used:.2f} s of CPU in a second)")
+
+
+HEARD = []
+
+
+def main():
+    orca.wait_for("Orca to start", lambda line: "Screen reader on" in line)
+    subprocess.run(["xdotool", "windowactivate", "--sync", WINDOW], check=True)
+    orca.wait_for("Orca to pick its Qt script", lambda line: "toolkits.Qt" in line)
+    orca.wait_for("Orca to read the first focus", lambda line: "page tab" in line and "SPEECH OUTPUT" in line)
+    orca.settle()
+
+    # The fields: label and whole text, once, the first visit included.
+    expect("Tab into the empty number field", step("Tab into Number", "Tab"), "Number text")
+    step("type 200", text="200")
+    expect("Tab into the empty percent field", step("Tab into Percent", "Tab"), "Percent % text")
+    step("type 15", text="15")
+
+    # Moving through a field as a screen-reader user does, then the review
+    # commands: each answers, and the program stays idle.
+    expect("Ctrl+Left says the word", step("Ctrl+Left", "ctrl+Left"), "15")
+    expect("Ctrl+Right", step("Ctrl+Right", "ctrl+Right"), once=False)
+    for title, key in [("Left", "Left"), ("Right", "Right"), ("Home", "Home"), ("End", "End"),
+                       ("Shift+Ctrl+Left", "shift+ctrl+Left"), ("Shift+Home", "shift+Home"),
+                       ("Shift+End", "shift+End"), ("Right", "Right"),
+                       ("review previous line", "KP_Home"), ("review current line", "KP_Up"),
+                       ("review next line", "KP_Prior"), ("review previous word", "KP_Left"),
+                       ("review current word", "KP_Begin"), ("review next word", "KP_Right"),
+                       ("review previous character", "KP_End"), ("review current character", "KP_Down"),
+                       ("review next character", "KP_Next"), ("say all", "KP_Add")]:
+        print(f"{title}: {step(title, key)}")
+    expect_idle("after every navigation key")
+
+    # Staying in the field, the review reads on to the results below it.
+    review = []
+    for _ in range(6):
+        review += step("review the next line", "KP_Page_Up")
+    print("review:", review)
+    assert review[:3] == ["30", "170", "230"], f"the review from the field read {review}"
+    print(f"ok - the review reads the results from the field: {review}")
+
+    # A result: its meaning and value on Tab and on where-am-I.
+    said = step("Tab to the first result", "Tab")
+    expect("Tab to the first result", said, "What is 15% of 200", "Percentage of the number: 30")
+    expect("where am I on a result", step("where am I", "KP_Enter"), "Percentage of the number: 30")
+
+    # Back into a field that holds text: its label and whole text, once.
+    said = step("Shift+Tab back into the percent field", "shift+Tab")
+    expect("Shift+Tab back into the percent field", said, "Percent % text", "15")
+
+    # The pattern list: its caption and chosen pattern, then each new one.
+    for _ in range(4):
+        step("Tab", "Tab")
+    said = step("Tab to the pattern list", "Tab")
+    expect("Tab to the pattern list", said, "Format:", "#.##")
+    expect("Down chooses the next pattern", step("Down", "Down"), "#.###")
+    expect("Up chooses the one before", step("Up", "Up"), "#.##")
+
+    # The language: the check box, once per toggle; then a result in Russian.
+    said = step("Shift+Tab to the check box", "shift+Tab")
+    expect("Shift+Tab to the check box", said, "Russian Language check box")
+    expect("Space checks it, said once", step("Space", "space"), "checked")
+    said = step("Shift+Tab to the last result", "shift+Tab")
+    expect("a result in Russian", said, "Цена 200 плюс надбавка 15% равно", "Число плюс процент: 230")
+    step("Tab back to the check box", "Tab")
+    expect("Space unchecks it, said once", step("Space", "space"), "not checked")
+
+    # The program's message, read as an alert and closed by Return.
+    for _ in range(5):
+        step("Shift+Tab", "shift+Tab")
+    said = step("type a letter in the number", text="x")
+    expect("the message box is an alert", said, "Please input correct values")
+    step("Return closes it", "Return")
+    expect_idle("after the message box")
+
+
+    # The second page: its name, then its links, which Return opens.
+    said = step("Ctrl+Tab to the second page", "ctrl+Tab")
+    expect("Ctrl+Tab names the page", said, "Internet")
+    link = [phrase for phrase in said if "link" in phrase]
+    assert link, f"Ctrl+Tab: no link was said: {said}"
+    step("Return on the link", "Return")
+    orca.wait_for("the link to open", lambda _line: len(opened()) == 1)
+    print(f"ok - Return opens the link: {opened()}")
+
+    print("\nWhat Orca said, step by step:")
+    for title, said in HEARD:
+        print(f"  {title}: {' | '.join(said)}")
+
+
+def opened():
+    with open(OPENED, encoding="utf-8") as log:
+        return log.read().splitlines()
+
+
+if __name__ == "__main__":
+    main()
