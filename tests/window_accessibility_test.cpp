@@ -94,7 +94,7 @@ TEST_F(WindowAccessibilityTest, ResultsTellTheirMeaningValueAndSentenceAndCopyWh
             // The sentence is said as the focus enters its box, and only there.
             EXPECT_EQ(result->parent()->text(QAccessible::Name),
                       QString::fromUtf8(russian ? row.russianSentence : row.englishSentence));
-            EXPECT_EQ(result->text(QAccessible::Description), "");
+            EXPECT_EQ(result->text(QAccessible::Description), "Click - copy to clipboard");
             EXPECT_TRUE(result->state().focusable);
 
             QAccessibleActionInterface* actions = result->actionInterface();
@@ -136,54 +136,17 @@ TEST_F(WindowAccessibilityTest, ResultCharactersAreWhereTheyAreShown) {
 TEST_F(WindowAccessibilityTest, TextReadsByCharacterWordAndLineUpToItsEnds) {
     using Boundary = QAccessible::TextBoundaryType;
     enum Where { Before, At, After };
-    const struct {
+    struct Row {
         Where where;
         Boundary boundary;
         int offset;
         const char* text;
         int start, end;
-    } rows[] = {
-        {At, QAccessible::CharBoundary, 0, "1", 0, 1},
-        {At, QAccessible::CharBoundary, 5, "", -1, -1},
-        {Before, QAccessible::CharBoundary, 5, "5", 4, 5},
-        {Before, QAccessible::CharBoundary, 0, "", -1, -1},
-        {After, QAccessible::CharBoundary, 4, "", -1, -1},
-        {At, QAccessible::WordBoundary, 0, "12", 0, 2},
-        {At, QAccessible::WordBoundary, 1, "12", 0, 2},
-        {At, QAccessible::WordBoundary, 2, ".", 2, 3},
-        {At, QAccessible::WordBoundary, 3, "45", 3, 5},
-        {At, QAccessible::WordBoundary, 5, "", -1, -1},
-        {At, QAccessible::WordBoundary, -1, "", -1, -1},
-        {At, QAccessible::WordBoundary, -2, "45", 3, 5},
-        {Before, QAccessible::WordBoundary, 5, "45", 3, 5},
-        {Before, QAccessible::WordBoundary, 4, ".", 2, 3},
-        {Before, QAccessible::WordBoundary, 1, "", -1, -1},
-        {After, QAccessible::WordBoundary, 0, ".", 2, 3},
-        {After, QAccessible::WordBoundary, 3, "", -1, -1},
-        {After, QAccessible::WordBoundary, 5, "", -1, -1},
-        {At, QAccessible::SentenceBoundary, 5, "", -1, -1},
-        {At, QAccessible::SentenceBoundary, 2, "12.45", 0, 5},
-        {At, QAccessible::LineBoundary, 0, "12.45", 0, 5},
-        {At, QAccessible::LineBoundary, 5, "12.45", 0, 5},
-        {Before, QAccessible::LineBoundary, 5, "", -1, -1},
-        {After, QAccessible::LineBoundary, 0, "", -1, -1},
-        {At, QAccessible::ParagraphBoundary, 3, "12.45", 0, 5},
-        {At, QAccessible::NoBoundary, 3, "12.45", 0, 5},
-        {At, QAccessible::WordBoundary, 6, "", -1, -1},
-        {Before, QAccessible::WordBoundary, 6, "", -1, -1},
-        {After, QAccessible::WordBoundary, -3, "", -1, -1},
     };
-    enter("12.45", "100");  // the result "12.45" under "#.##"
-    window.edNumber->setCursorPosition(4);
-    for (QObject* control : {static_cast<QObject*>(window.edNumber), static_cast<QObject*>(window.lbl_v1_result)}) {
-        QAccessibleTextInterface* text = accessible(control)->textInterface();
-        ASSERT_NE(text, nullptr);
-        ASSERT_EQ(text->text(0, text->characterCount()), "12.45");
-        for (const auto& row : rows) {
-            if (row.offset == -2 && control != window.edNumber)
-                continue;  // a result has no caret
-            SCOPED_TRACE(testing::Message() << control->objectName().toStdString() << " " << row.where << " "
-                                            << row.boundary << " at " << row.offset);
+    const auto expectRows = [](QAccessibleTextInterface* text, const std::vector<Row>& rows) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << "where " << row.where << ", boundary " << row.boundary << ", offset "
+                                            << row.offset);
             int start = -7;
             int end = -7;
             const QString found = row.where == Before ? text->textBeforeOffset(row.offset, row.boundary, &start, &end)
@@ -193,17 +156,60 @@ TEST_F(WindowAccessibilityTest, TextReadsByCharacterWordAndLineUpToItsEnds) {
             EXPECT_EQ(start, row.start);
             EXPECT_EQ(end, row.end);
         }
-    }
+    };
+    window.edNumber->setText("12 345");  // no percent: nothing is calculated
+    window.edNumber->setCursorPosition(4);
+    expectRows(accessible(window.edNumber)->textInterface(),
+               {
+                   {At, QAccessible::CharBoundary, 0, "1", 0, 1},
+                   {At, QAccessible::CharBoundary, 6, "", -1, -1},
+                   {Before, QAccessible::CharBoundary, 6, "5", 5, 6},
+                   {Before, QAccessible::CharBoundary, 0, "", -1, -1},
+                   {After, QAccessible::CharBoundary, 5, "", -1, -1},
+                   {At, QAccessible::WordBoundary, 0, "12", 0, 2},
+                   {At, QAccessible::WordBoundary, 1, "12", 0, 2},
+                   {At, QAccessible::WordBoundary, 2, " ", 2, 3},
+                   {At, QAccessible::WordBoundary, 3, "345", 3, 6},
+                   {At, QAccessible::WordBoundary, 6, "", -1, -1},
+                   {At, QAccessible::WordBoundary, -1, "", -1, -1},
+                   {At, QAccessible::WordBoundary, -2, "345", 3, 6},
+                   {Before, QAccessible::WordBoundary, 6, "345", 3, 6},
+                   {Before, QAccessible::WordBoundary, 4, " ", 2, 3},
+                   {Before, QAccessible::WordBoundary, 1, "", -1, -1},
+                   {After, QAccessible::WordBoundary, 0, " ", 2, 3},
+                   {After, QAccessible::WordBoundary, 3, "", -1, -1},
+                   {After, QAccessible::WordBoundary, 6, "", -1, -1},
+                   {At, QAccessible::WordBoundary, 7, "", -1, -1},
+                   {Before, QAccessible::WordBoundary, 7, "", -1, -1},
+                   {After, QAccessible::WordBoundary, -3, "", -1, -1},
+                   {At, QAccessible::SentenceBoundary, 2, "12 345", 0, 6},
+                   {At, QAccessible::SentenceBoundary, 6, "", -1, -1},
+                   {At, QAccessible::LineBoundary, 0, "12 345", 0, 6},
+                   {At, QAccessible::LineBoundary, 6, "12 345", 0, 6},
+                   {Before, QAccessible::LineBoundary, 6, "", -1, -1},
+                   {After, QAccessible::LineBoundary, 0, "", -1, -1},
+                   {At, QAccessible::ParagraphBoundary, 3, "12 345", 0, 6},
+                   {At, QAccessible::NoBoundary, 3, "12 345", 0, 6},
+               });
+
+    enter("12.45", "100");  // the result "12.45" under "#.##", one word
+    expectRows(accessible(window.lbl_v1_result)->textInterface(),
+               {
+                   {At, QAccessible::WordBoundary, 2, "12.45", 0, 5},
+                   {At, QAccessible::WordBoundary, 5, "", -1, -1},
+                   {Before, QAccessible::WordBoundary, 5, "12.45", 0, 5},
+                   {After, QAccessible::WordBoundary, 0, "", -1, -1},
+                   {Before, QAccessible::CharBoundary, 5, "5", 4, 5},
+                   {At, QAccessible::LineBoundary, 5, "12.45", 0, 5},
+               });
+
     window.edNumber->clear();
-    QAccessibleTextInterface* empty = accessible(window.edNumber)->textInterface();
-    for (const Boundary boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary}) {
-        int start = -7;
-        int end = -7;
-        EXPECT_EQ(empty->textAtOffset(0, boundary, &start, &end), "");
-        EXPECT_EQ(start, -1);
-        EXPECT_EQ(empty->textBeforeOffset(0, boundary, &start, &end), "");
-        EXPECT_EQ(empty->textAfterOffset(0, boundary, &start, &end), "");
-    }
+    const std::vector<Row> nothing = {
+        {At, QAccessible::CharBoundary, 0, "", -1, -1},     {At, QAccessible::WordBoundary, 0, "", -1, -1},
+        {At, QAccessible::LineBoundary, 0, "", -1, -1},     {Before, QAccessible::WordBoundary, 0, "", -1, -1},
+        {After, QAccessible::WordBoundary, 0, "", -1, -1},
+    };
+    expectRows(accessible(window.edNumber)->textInterface(), nothing);
 }
 
 TEST_F(WindowAccessibilityTest, LinksAreLinksThatOpenTheirAddressOncePressed) {

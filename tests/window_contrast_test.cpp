@@ -10,12 +10,17 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <iomanip>
 #include <iostream>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -157,6 +162,47 @@ protected:
                       << lowest.first.toStdString() << ")\n";
     }
 
+    // How far the edge of a control's box stands out from what is around it:
+    // the pixel of its outer two-pixel ring that contrasts most with the
+    // surface just outside, taken along the middle of each side, as WCAG
+    // measures a control's boundary against its adjacent colour.
+    static double edgeContrast(const QImage& grab, const QRect& box) {
+        double best = 0;
+        const auto sample = [&](QPoint inside, QPoint outside) {
+            if (!grab.rect().contains(inside) || !grab.rect().contains(outside))
+                return;
+            best = std::max(best, contrastRatio(grab.pixelColor(inside), grab.pixelColor(outside)));
+        };
+        const QPoint centre = box.center();
+        for (int depth = 0; depth < 2; ++depth) {
+            for (int along = -box.height() / 4; along <= box.height() / 4; ++along) {
+                sample({box.left() + depth, centre.y() + along}, {box.left() - 3, centre.y() + along});
+                sample({box.right() - depth, centre.y() + along}, {box.right() + 3, centre.y() + along});
+            }
+            for (int along = -box.width() / 4; along <= box.width() / 4; ++along) {
+                sample({centre.x() + along, box.top() + depth}, {centre.x() + along, box.top() - 3});
+                sample({centre.x() + along, box.bottom() - depth}, {centre.x() + along, box.bottom() + 3});
+            }
+        }
+        return best;
+    }
+
+    // The boxes of the two edits, the check box's square and the pattern
+    // list, in the window's coordinates.
+    std::vector<std::pair<const char*, QRect>> controlEdges() {
+        const auto inWindow = [this](const QWidget* widget, const QRect& rect) {
+            return QRect(widget->mapTo(&window, rect.topLeft()), rect.size());
+        };
+        QStyleOptionButton box;
+        box.initFrom(window.cbLanguage);
+        const QRect square = window.cbLanguage->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box,
+                                                                          window.cbLanguage);
+        return {{"edNumber", inWindow(window.edNumber, window.edNumber->rect())},
+                {"edPercent", inWindow(window.edPercent, window.edPercent->rect())},
+                {"cbLanguage", inWindow(window.cbLanguage, square)},
+                {"cbFormat", inWindow(window.cbFormat, window.cbFormat->rect())}};
+    }
+
     // The band's inside, away from its labels.
     QColor bandColour() { return window.grab().toImage().pixelColor(300, 50); }
 
@@ -199,6 +245,32 @@ TEST_F(WindowContrastTest, EveryTextReadableInEachPaletteAndTheBandFollowsAChang
         expectEveryTextReadable(row.name);
     }
     printLowest();
+}
+
+// The boxes of the controls the user types into, checks and chooses from
+// stand out from the window at 3:1 or more (non-text contrast), in each
+// palette. The lowest edge per palette is printed.
+TEST_F(WindowContrastTest, ControlEdgesStandOutInEachPalette) {
+    const struct {
+        const char* name;
+        QPalette palette;
+    } palettes[] = {
+        {"default", original_},
+        {"light", paletteOf(airy)},
+        {"dark", paletteOf(darker)},
+    };
+    for (const auto& row : palettes) {
+        QApplication::setPalette(row.palette);
+        QApplication::processEvents();
+        const QImage grab = window.grab().toImage();
+        std::cout << "edge contrast, " << row.name << " palette:";
+        for (const auto& [name, box] : controlEdges()) {
+            const double ratio = edgeContrast(grab, box);
+            std::cout << " " << name << " " << std::fixed << std::setprecision(2) << ratio << ":1";
+            EXPECT_GE(ratio, 3.0) << row.name << ": " << name;
+        }
+        std::cout << "\n";
+    }
 }
 
 }  // namespace

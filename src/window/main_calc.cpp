@@ -6,6 +6,7 @@
 #include "toolkit/accessibility/drop_down_list_sync.h"
 #include "toolkit/controls/control_text.h"
 #include "toolkit/controls/dispatch.h"
+#include "toolkit/controls/edge_style.h"
 #include "toolkit/controls/font_pixel_heights.h"
 #include "toolkit/controls/reporter.h"
 #include "toolkit/platform/clipboard.h"
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QScreen>
 
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -80,6 +82,12 @@ TFormTavreloCalculator::TFormTavreloCalculator(tavrelo::Reporter& reporter, tavr
     // The header's links are defined before the pages but are the last Tab
     // stops; the window would otherwise give its first focus to one of them.
     PAGES->setFocus();
+    // The boxes the user types into, checks and chooses from stand out from
+    // the window in any palette.
+    auto* edges = new tavrelo::EdgeStyle;
+    edges->setParent(this);
+    for (QWidget* control : std::initializer_list<QWidget*>{edNumber, edPercent, cbLanguage, cbFormat})
+        control->setStyle(edges);
     applyLinks();
     new tavrelo::DropDownListSync(cbFormat);
     wireEvents();

@@ -32,7 +32,11 @@ double contrastRatio(const QColor& first, const QColor& second) {
 }
 
 QColor readableOn(const QColor& text, const QColor& background) {
-    if (contrastRatio(text, background) >= kChosenContrast)
+    return contrastingOn(text, background, kChosenContrast);
+}
+
+QColor contrastingOn(const QColor& text, const QColor& background, double ratio) {
+    if (contrastRatio(text, background) >= ratio)
         return text;
     // Against any background black or white reaches at least 4.58:1 (their
     // two ratios multiply to 21), and 5:1 against all but mid greys, which
@@ -44,7 +48,7 @@ QColor readableOn(const QColor& text, const QColor& background) {
     double passes = 1;
     for (int step = 0; step < 12; ++step) {
         const double middle = (fails + passes) / 2;
-        if (contrastRatio(mixed(text, extreme, middle), background) >= kChosenContrast)
+        if (contrastRatio(mixed(text, extreme, middle), background) >= ratio)
             passes = middle;
         else
             fails = middle;

@@ -30,4 +30,9 @@ double contrastRatio(const QColor& first, const QColor& second);
 //   readableOn(#0986d3, #3d3d3d)  -> a lighter blue of 5:1 or a little more
 QColor readableOn(const QColor& text, const QColor& background);
 
+// The same for any ratio up to 4.5:1, which black or white always reach: the
+// edge of a control needs 3:1 with what is around it (kEdgeContrast).
+QColor contrastingOn(const QColor& colour, const QColor& background, double ratio);
+inline constexpr double kEdgeContrast = 3.0;
+
 }  // namespace tavrelo

@@ -1,0 +1,31 @@
+#pragma once
+// A style that outlines the boxes of the controls the user types into,
+// checks and chooses from (line edits, check boxes, drop-down lists) in a
+// colour that stands out 3:1 from the window, as a person with low vision
+// needs to find them. Fusion draws those edges a shade darker than the window,
+// 1.2:1 to 1.6:1 in dark palettes and for the check box in its own, so the
+// outline is drawn over its own, in its own place, in the palette's colour for
+// Fusion's outline moved just far enough towards black or white. Everything
+// else is the base style's.
+
+#include <QProxyStyle>
+
+namespace tavrelo {
+
+class EdgeStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    // Takes the base style the application uses, by its name.
+    EdgeStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+
+private:
+    static void outline(const QStyleOption& option, const QRect& box, QPainter* painter);
+};
+
+}  // namespace tavrelo
