@@ -10,6 +10,8 @@
 #   record_opened_addresses WORK_DIR a stand-in xdg-open first on PATH that writes
 #                                    each address it is asked to open to the file
 #                                    TAVRELO_OPENED instead of starting a browser
+#   close_program_window PID         Alt+F4 as a user closes it; fails, saying why,
+#                                    unless the program then ends with status 0
 #   stop_private_desktop             ends all of them
 #   make_desktop_work_dir            a scratch directory in DESKTOP_WORK, and an
 #                                    EXIT trap that ends the desktop and removes it
@@ -87,6 +89,25 @@ OPEN
   export TAVRELO_OPENED="$work/opened"
   : >"$TAVRELO_OPENED"
   export PATH="$work/bin:$PATH"
+}
+
+close_program_window() {
+  local pid=$1 status=0
+  xdotool key alt+F4
+  for _ in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "the program did not end when its window was closed" >&2
+    return 1
+  fi
+  wait "$pid" || status=$?
+  if [[ $status -ne 0 ]]; then
+    echo "the program ended with status $status" >&2
+    return 1
+  fi
+  echo "ok - closing the window ends the program with status 0"
 }
 
 stop_private_desktop() {

@@ -206,6 +206,17 @@ protected:
     // The band's inside, away from its labels.
     QColor bandColour() { return window.grab().toImage().pixelColor(300, 50); }
 
+    // The default palette, a light and a dark scheme, and the default again
+    // (a change back must be followed as well).
+    struct NamedPalette {
+        const char* name;
+        QPalette palette;
+    };
+    std::vector<NamedPalette> palettes() const {
+        return {{"default", original_}, {"light", paletteOf(airy)}, {"dark", paletteOf(darker)},
+                {"default again", original_}};
+    }
+
     const QPalette original_ = QApplication::palette();
     static inline std::map<std::string, std::pair<QString, double>> lowestContrast_;
 };
@@ -229,16 +240,7 @@ TEST_F(WindowContrastTest, DefaultPaletteDrawsTheClassicLooks) {
 }
 
 TEST_F(WindowContrastTest, EveryTextReadableInEachPaletteAndTheBandFollowsAChange) {
-    const struct {
-        const char* name;
-        QPalette palette;
-    } palettes[] = {
-        {"default", original_},
-        {"light", paletteOf(airy)},
-        {"dark", paletteOf(darker)},
-        {"default again", original_},
-    };
-    for (const auto& row : palettes) {
+    for (const auto& row : palettes()) {
         QApplication::setPalette(row.palette);
         QApplication::processEvents();  // as the event loop would, before the next paint
         EXPECT_EQ(bandColour(), row.palette.color(QPalette::Base)) << row.name;
@@ -249,17 +251,9 @@ TEST_F(WindowContrastTest, EveryTextReadableInEachPaletteAndTheBandFollowsAChang
 
 // The boxes of the controls the user types into, checks and chooses from
 // stand out from the window at 3:1 or more (non-text contrast), in each
-// palette. The lowest edge per palette is printed.
+// palette. Each edge is printed.
 TEST_F(WindowContrastTest, ControlEdgesStandOutInEachPalette) {
-    const struct {
-        const char* name;
-        QPalette palette;
-    } palettes[] = {
-        {"default", original_},
-        {"light", paletteOf(airy)},
-        {"dark", paletteOf(darker)},
-    };
-    for (const auto& row : palettes) {
+    for (const auto& row : palettes()) {
         QApplication::setPalette(row.palette);
         QApplication::processEvents();
         const QImage grab = window.grab().toImage();

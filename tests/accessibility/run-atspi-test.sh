@@ -49,13 +49,4 @@ program_failed() {
 
 # Closed as a user closes it, the program ends cleanly; under the sanitizers
 # this is also where leaks would be reported.
-xdotool key alt+F4
-for _ in $(seq 200); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && program_failed "the program did not end when its window was closed"
-status=0
-wait "$program_pid" || status=$?
-[[ $status -eq 0 ]] || program_failed "the program ended with status $status"
-echo "ok - closing the window ends the program with status 0"
+close_program_window "$program_pid" || program_failed "closing the window failed"
