@@ -21,10 +21,15 @@ void* AccessibleDropDownList::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
-// The caption names the list through the label relation.
+// As Qt's own: on AT-SPI the caption names the list through the label
+// relation and the name is the chosen item; elsewhere the name is the caption.
 QString AccessibleDropDownList::text(QAccessible::Text kind) const {
-    if (kind == QAccessible::Name || kind == QAccessible::Value)
+    if (kind == QAccessible::Value)
         return list()->currentText();
+#ifdef Q_OS_UNIX
+    if (kind == QAccessible::Name)
+        return list()->currentText();
+#endif
     return QAccessibleWidget::text(kind);
 }
 
