@@ -38,7 +38,7 @@ orca_pid=$!
 # Orca answers SIGTERM by shutting down through the buses it talks to, which
 # can wait for ever once the program is gone; it is this run's own, so it is
 # ended outright, before the desktop.
-trap 'kill -KILL "$orca_pid" 2>/dev/null; stop_private_desktop; rm -rf "$DESKTOP_WORK"' EXIT
+trap 'kill -KILL "$orca_pid" 2>/dev/null || true; stop_private_desktop; rm -rf "$DESKTOP_WORK"' EXIT
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 \
   "$program" >"$work/program.log" 2>&1 &
@@ -63,4 +63,9 @@ export TAVRELO_WINDOW=$window
 /usr/bin/python3 "$here/orca_walkthrough.py" || program_failed "the walkthrough failed"
 [[ -z ${ORCA_KEEP_LOG:-} ]] || cp "$ORCA_LOG" "$ORCA_KEEP_LOG"
 
+# Orca holds every key the program gets until it says whether it took it; the
+# last keys of a closing program would wait for ever, and the sanitizers would
+# report Qt's copies of them as leaks. Orca has said all it will.
+kill -KILL "$orca_pid"
+wait "$orca_pid" 2>/dev/null || true
 close_program_window "$program_pid" || program_failed "closing the window failed"
