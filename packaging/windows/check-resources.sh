@@ -14,8 +14,8 @@ check() {
 }
 
 icon_sizes=$(wrestool -l --type=3 "$exe" | grep -o 'size=[0-9]*' | wc -l)
-version_text=$(wrestool -x --type=16 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' || true)
-manifest=$(wrestool -x --type=24 --name=1 "$exe")
+version_text=$(wrestool -x --raw --type=16 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' || true)
+manifest=$(wrestool -x --raw --type=24 --name=1 "$exe")
 
 check "one icon group, the first resource Explorer shows" '[[ $(wrestool -l --type=14 "$exe" | wc -l) -eq 1 ]]'
 check "four icon images (16, 32, 48 and 64 pixels)" '[[ $icon_sizes -eq 4 ]]'

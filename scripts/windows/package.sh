@@ -20,7 +20,7 @@ runtime_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++
 
 rm -rf "$app" "$out/$name.zip" "$out/Tavrelo-$version-setup.exe"
 mkdir -p "$app/platforms" "$app/styles"
-cp "$build/src/Tavrelo.exe" "$app/"
+cp "$build/Tavrelo.exe" "$app/"
 cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$app/"
 cp "$qt/plugins/platforms/qwindows.dll" "$app/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$app/styles/"
