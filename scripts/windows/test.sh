@@ -27,15 +27,8 @@ ctest --preset windows -j 2 -E '^(ExtendedEnvironment\.ReportsPath|ExactReferenc
 
 echo "=== Tavrelo.exe from the zip, nothing else installed"
 cmake -E chdir "$work" cmake -E tar xf "$root/$package/Tavrelo-$version-win64.zip"
-mkdir "$work/bin"
-cat >"$work/bin/xdg-open" <<'OPEN'
-#!/bin/sh
-printf '%s\n' "$1" >>"$TAVRELO_OPENED"
-OPEN
-chmod +x "$work/bin/xdg-open"
-export TAVRELO_OPENED=$work/opened
-: >"$TAVRELO_OPENED"
-PATH="$work/bin:$PATH" /usr/bin/python3 tests/windows/end_to_end.py scripts/windows/wine-run.sh \
+record_opened_addresses "$work"
+/usr/bin/python3 tests/windows/end_to_end.py scripts/windows/wine-run.sh \
   "$work/Tavrelo-$version-win64/Tavrelo.exe" "$TAVRELO_OPENED" "$work/screenshot.png"
 cp "$work/screenshot.png" build/windows/screenshot-windows.png
 
