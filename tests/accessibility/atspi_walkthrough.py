@@ -130,6 +130,12 @@ class Heard:
         return [data for node, kind, _, data in self.events
                 if node == source and kind.startswith("object:text-changed:insert")]
 
+    def new_names(self, source):
+        """What each change of the source's name said it became (a screen
+        reader speaks it for the object in focus)."""
+        return [data for node, kind, _, data in self.events
+                if node == source and kind.startswith("object:property-change:accessible-name")]
+
     def names_changed(self, source):
         return sum(1 for node, kind, _, _ in self.events
                    if node == source and kind.startswith("object:property-change:accessible-name"))
@@ -197,12 +203,17 @@ def main():
     check("a result takes the focus when asked", lambda: shares[0].queryComponent().grabFocus())
     check("... and alone reports it", lambda: focus_is(app, shares[0]))
     heard_before = len(heard.inserted(shares[0]))
+    names_before = len(heard.new_names(shares[0]))
     percent.queryEditableText().setTextContents("20")
     check("a result that changes while focused is heard with its new value",
           lambda: heard.inserted(shares[0])[heard_before:] == ["40"])
+    check("... and its new name, as text", lambda: heard.new_names(shares[0])[names_before:]
+          == ["Percentage of the number: 40"])
     pump(0.5)
     assert heard.inserted(shares[0])[heard_before:] == ["40"], \
         f"heard {heard.inserted(shares[0])[heard_before:]}, not just the new value"
+    assert len(heard.new_names(shares[0])) == names_before + 1, \
+        f"heard the names {heard.new_names(shares[0])[names_before:]}"
     print("ok - ... once, without the '...' written on the way")
 
     language = find(frame, pyatspi.ROLE_CHECK_BOX, "Russian Language")

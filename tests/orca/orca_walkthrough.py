@@ -7,8 +7,9 @@ fails on the first step where Orca does not say what it should."""
 import os
 import re
 import subprocess
-import sys
 import time
+
+import pyatspi
 
 LOG = os.environ["ORCA_LOG"]
 PROGRAM_PID = int(os.environ["TAVRELO_PID"])
@@ -74,6 +75,14 @@ def keys(*names):
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "120", text], check=True)
+
+
+def set_field(name, text):
+    """Writes a field's text through its accessibility interface, as a
+    dictation tool would, without moving the focus."""
+    app = next(app for app in pyatspi.Registry.getDesktop(0) if app is not None and app.name == "Tavrelo")
+    field = pyatspi.findDescendant(app, lambda node: node.getRole() == pyatspi.ROLE_TEXT and node.name == name)
+    field.queryEditableText().setTextContents(text)
 
 
 def step(title, *names, text=None, action=None):
@@ -145,8 +154,10 @@ def main():
                        ("review next line", "KP_Prior"), ("review previous word", "KP_Left"),
                        ("review current word", "KP_Begin"), ("review next word", "KP_Right"),
                        ("review previous character", "KP_End"), ("review current character", "KP_Down"),
-                       ("review next character", "KP_Next"), ("say all", "KP_Add")]:
+                       ("review next character", "KP_Next")]:
         print(f"{title}: {step(title, key)}")
+    step("Home", "Home")
+    expect("say all reads the field from the caret", step("say all", "KP_Add"), "15", once=False)
     expect_idle("after every navigation key")
 
     # Staying in the field, the review reads on to the results below it.
@@ -161,6 +172,12 @@ def main():
     said = step("Tab to the first result", "Tab")
     expect("Tab to the first result", said, "What is 15% of 200", "Percentage of the number: 30")
     expect("where am I on a result", step("where am I", "KP_Enter"), "Percentage of the number: 30")
+
+    # The focused result's new value is said once as it changes.
+    said = step("the percent becomes 20 while the result has the focus", action=lambda: set_field("Percent %", "20"))
+    expect("a focused result is heard with its new value", said, "Percentage of the number: 40")
+    said = step("the percent goes back to 15", action=lambda: set_field("Percent %", "15"))
+    expect("... each time it changes", said, "Percentage of the number: 30")
 
     # Back into a field that holds text: its label and whole text, once.
     said = step("Shift+Tab back into the percent field", "shift+Tab")
@@ -188,7 +205,9 @@ def main():
         step("Shift+Tab", "shift+Tab")
     said = step("type a letter in the number", text="x")
     expect("the message box is an alert", said, "Please input correct values")
-    step("Return closes it", "Return")
+    said = step("Return closes it", "Return")
+    expect("the focus is back in the number field", said, "Number text")
+    assert not any("layered pane" in phrase for phrase in said), f"the page's stack was said: {said}"
     expect_idle("after the message box")
 
 

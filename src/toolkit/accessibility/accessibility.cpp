@@ -45,6 +45,11 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
         return new AccessibleTabWidget(static_cast<QTabWidget*>(object));
     if (className == QLatin1String("QMessageBox"))
         return new AccessibleMessageBox(static_cast<QMessageBox*>(object));
+    // The stack that holds a tab control's pages only lays them out; as Qt's
+    // layered pane, a screen reader would say "layered pane" on the way into
+    // every control of a page.
+    if (className == QLatin1String("QStackedWidget") && qobject_cast<QTabWidget*>(object->parent()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Client);
     // A plain widget that is a top-level window of its own is the
     // application's frame; Qt exposes it as a filler.
     if (className == QLatin1String("QWidget")) {

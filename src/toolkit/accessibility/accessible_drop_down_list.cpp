@@ -1,6 +1,7 @@
 #include "toolkit/accessibility/accessible_drop_down_list.h"
 
 #include "toolkit/accessibility/character_rect.h"
+#include "toolkit/platform/assistive_bridge.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -21,15 +22,9 @@ void* AccessibleDropDownList::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
-// As Qt's own: on AT-SPI the caption names the list through the label
-// relation and the name is the chosen item; elsewhere the name is the caption.
 QString AccessibleDropDownList::text(QAccessible::Text kind) const {
-    if (kind == QAccessible::Value)
+    if (kind == QAccessible::Value || (kind == QAccessible::Name && listsAreNamedByTheirChoice()))
         return list()->currentText();
-#ifdef Q_OS_UNIX
-    if (kind == QAccessible::Name)
-        return list()->currentText();
-#endif
     return QAccessibleWidget::text(kind);
 }
 

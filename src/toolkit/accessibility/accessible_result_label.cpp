@@ -1,6 +1,7 @@
 #include "toolkit/accessibility/accessible_result_label.h"
 
 #include "toolkit/accessibility/character_rect.h"
+#include "toolkit/accessibility/result_announcer.h"
 
 #include "toolkit/controls/clickable_label.h"
 #include "toolkit/controls/result_label.h"
@@ -8,7 +9,9 @@
 namespace tavrelo {
 
 AccessibleResultLabel::AccessibleResultLabel(ResultLabel* label)
-    : AccessibleClickableLabel(label, QAccessible::Button) {}
+    : AccessibleClickableLabel(label, QAccessible::Button) {
+    new ResultAnnouncer(label);
+}
 
 void* AccessibleResultLabel::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface)
