@@ -4,6 +4,7 @@
 // reach the desktop's accessibility bus; tests/accessibility drives them there.
 
 #include "toolkit/platform/application_title.h"
+#include "toolkit/platform/assistive_bridge.h"
 #include "toolkit/platform/message_box_reporter.h"
 #include "window/links.h"
 #include "window_fixture.h"
@@ -104,9 +105,7 @@ TEST_F(WindowAccessibilityTest, ResultsTellTheirMeaningValueAndSentenceAndCopyWh
             EXPECT_EQ(press, QAccessibleActionInterface::pressAction());
             EXPECT_EQ(actions->localizedActionDescription(press), "Click - copy to clipboard");
             clipboard->setText("old");
-            QSignalSpy copies(clipboard, &QClipboard::dataChanged);
-            actions->doAction(press);
-            EXPECT_EQ(copies.count(), 1);
+            EXPECT_EQ(clipboardChangesBy([&] { actions->doAction(press); }), 1);
             EXPECT_EQ(clipboard->text(), row.value);
         }
     }
@@ -323,7 +322,7 @@ TEST_F(WindowAccessibilityTest, OneObjectReportsTheFocusWherever) {
     expectFocusOn(QAccessible::Button, "Number less the percentage: ...");
 
     window.cbFormat->setFocus(Qt::TabFocusReason);
-    expectFocusOn(QAccessible::ComboBox, "#.##");
+    expectFocusOn(QAccessible::ComboBox, tavrelo::listsAreNamedByTheirChoice() ? "#.##" : "Format:");
 
     accessible(window.PAGES->tabBar())->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(window.PAGES->currentWidget(), window.TabSheet2);
@@ -396,17 +395,14 @@ TEST_F(WindowAccessibilityTest, FocusedResultCopiesOnReturnEnterSpaceAndCtrlCOnc
     for (const auto& row : rows) {
         SCOPED_TRACE(QKeySequence(row.key | row.modifiers).toString().toStdString());
         clipboard->setText("old");
-        QSignalSpy copies(clipboard, &QClipboard::dataChanged);
-        QTest::keyClick(window.lbl_d_plus, row.key, row.modifiers);
-        EXPECT_EQ(copies.count(), row.copies);
+        EXPECT_EQ(clipboardChangesBy([&] { QTest::keyClick(window.lbl_d_plus, row.key, row.modifiers); }), row.copies);
         EXPECT_EQ(clipboard->text(), row.copies ? "230" : "old");
     }
 
     clipboard->setText("old");
-    QSignalSpy copies(clipboard, &QClipboard::dataChanged);
     QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
-    QApplication::sendEvent(window.lbl_d_plus, &held);
-    EXPECT_EQ(copies.count(), 0) << "a key held down clicks once, on its first press";
+    EXPECT_EQ(clipboardChangesBy([&] { QApplication::sendEvent(window.lbl_d_plus, &held); }), 0)
+        << "a key held down clicks once, on its first press";
 }
 
 TEST_F(WindowAccessibilityTest, FocusedLinkOpensOnReturnAndSpaceOnly) {
@@ -447,11 +443,18 @@ TEST_F(WindowAccessibilityTest, FocusFrameShowsWhileAResultOrLinkHasTheKeyboard)
         window.edNumber->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(label->grab().toImage(), before);
 
+        // Around the middle of each side, as a dotted frame (Windows') leaves every other pixel.
         const QRect edge = label->rect();
         const QPoint middle = edge.center();
         for (const QPoint& onEdge : {QPoint(middle.x(), edge.top()), QPoint(middle.x(), edge.bottom()),
                                      QPoint(edge.left(), middle.y()), QPoint(edge.right(), middle.y())}) {
-            EXPECT_NE(focused.pixel(onEdge), before.pixel(onEdge)) << onEdge.x() << "," << onEdge.y();
+            const bool alongX = onEdge.y() != middle.y();
+            int changed = 0;
+            for (int step = -2; step <= 2; ++step) {
+                const QPoint pixel = onEdge + (alongX ? QPoint(step, 0) : QPoint(0, step));
+                changed += focused.pixel(pixel) != before.pixel(pixel) ? 1 : 0;
+            }
+            EXPECT_GE(changed, 2) << onEdge.x() << "," << onEdge.y();
         }
     }
 }

@@ -39,9 +39,7 @@ TEST_F(WindowActionsTest, ClickCopiesTheCaptionAlone) {
 
 TEST_F(WindowActionsTest, DoubleClickCopiesOnce) {
     enter("200", "15");
-    QSignalSpy copies(clipboard, &QClipboard::dataChanged);
-    doubleClick(window.lbl_d_minus);
-    EXPECT_EQ(copies.count(), 1);
+    EXPECT_EQ(clipboardChangesBy([this] { doubleClick(window.lbl_d_minus); }), 1);
     EXPECT_EQ(clipboard->text(), "170");
 }
 

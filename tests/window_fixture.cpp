@@ -1,6 +1,8 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -27,6 +29,15 @@ void WindowTest::showAndActivate() {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+int clipboardChangesBy(const std::function<void()>& change) {
+    constexpr int noticeMilliseconds = 100;
+    QTest::qWait(noticeMilliseconds);
+    QSignalSpy changes(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+    change();
+    QTest::qWait(noticeMilliseconds);
+    return static_cast<int>(changes.count());
 }
 
 void doubleClick(QWidget* widget) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -43,6 +44,12 @@ protected:
     std::vector<QUrl> opened;
     TFormTavreloCalculator window{reporter, [this](const QUrl& address) { opened.push_back(address); }};
 };
+
+// How many times the clipboard changed while `change` ran. The desktop tells
+// of each change when its notice arrives, at once on X11, through the event
+// loop on Windows: notices of earlier changes are let in first, and those of
+// `change` waited for.
+int clipboardChangesBy(const std::function<void()>& change);
 
 // The press, release, double-click, release that a desktop delivers for one
 // double-click of the left button.

@@ -89,7 +89,10 @@ TEST_F(OwnFrameTest, MaximisedOrFullscreenTheFormKeepsItsSizeAndLooksCentred) {
         SCOPED_TRACE(row.name);
         top.setWindowState(row.state);
         QTest::qWait(50);
-        EXPECT_EQ(top.findChild<TitleBar*>()->isVisible(), row.titleBarShown);
+        EXPECT_EQ(top.findChild<TitleBar*>()->isVisible(), row.titleBarShown)
+            << "window state " << static_cast<int>(top.windowState()) << ", geometry " << top.geometry().width() << "x"
+            << top.geometry().height() << " on a screen of " << top.screen()->geometry().width() << "x"
+            << top.screen()->geometry().height();
         expectCentredAsDrawn(top, window, atRest);
     }
     EXPECT_EQ(top.size(), top.minimumSize());

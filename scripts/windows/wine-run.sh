@@ -15,11 +15,20 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # associations to the user's real desktop, and ask to install Mono and Gecko.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree=d;mshtml=d}
 
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
-  mkdir -p "$WINEPREFIX"
+# Tests run side by side: the first makes the prefix, the others wait for it.
+mkdir -p "$WINEPREFIX"
+exec {lock}>"$WINEPREFIX/.tavrelo-lock"
+flock "$lock"
+if [[ ! -f $WINEPREFIX/.tavrelo-ready ]]; then
   wineboot --init >/dev/null 2>&1
   wineserver --wait
+  # Windows ships Tahoma, which the window asks for; wine's own copy
+  # (fonts-wine) is not found by name until it is in the Fonts folder.
+  cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  touch "$WINEPREFIX/.tavrelo-ready"
 fi
+flock --unlock "$lock"
+exec {lock}>&-
 
 path=
 IFS=':' read -r -a dirs <<<"$dll_dirs"

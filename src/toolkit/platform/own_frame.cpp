@@ -24,8 +24,15 @@ protected:
         if (watched == &content_ && event->type() == QEvent::WindowTitleChange)
             host_.setWindowTitle(content_.windowTitle());
         if (watched == &host_ && event->type() == QEvent::WindowStateChange)
-            titleBar_.setVisible(!host_.isFullScreen());
+            titleBar_.setVisible(!isFullScreenOnly());
         return false;
+    }
+
+    // Windows calls a frameless window that a maximise spreads over the whole
+    // screen full screen as well; a window put full screen is never also
+    // maximised.
+    bool isFullScreenOnly() const {
+        return host_.windowState().testFlag(Qt::WindowFullScreen) && !host_.windowState().testFlag(Qt::WindowMaximized);
     }
 
 private:
