@@ -137,8 +137,7 @@ class Heard:
                 if node == source and kind.startswith("object:property-change:accessible-name")]
 
     def names_changed(self, source):
-        return sum(1 for node, kind, _, _ in self.events
-                   if node == source and kind.startswith("object:property-change:accessible-name"))
+        return len(self.new_names(source))
 
     def last_focused(self):
         gained = [node for node, kind, gained, _ in self.events
