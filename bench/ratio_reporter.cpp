@@ -26,8 +26,11 @@ RatioReporter::RatioReporter(std::vector<Ratio> ratios)
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         // With --benchmark_report_aggregates_only only the aggregates arrive.
+        // A run that failed or was skipped reports no time (Google Benchmark
+        // has named that flag differently across versions; the time it has
+        // always left at zero).
         const bool measured = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
-        if (!measured || run.error_occurred || run.iterations == 0) continue;
+        if (!measured || run.iterations == 0 || run.cpu_accumulated_time <= 0) continue;
         const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
         const auto [entry, added] = seconds_.emplace(run.run_name.str(), seconds);
         if (!added) entry->second = std::min(entry->second, seconds);
