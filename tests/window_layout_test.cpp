@@ -1,6 +1,8 @@
 // The window as it starts and as it looks: state right after creation,
 // geometry rules that hold through language changes, keyboard order.
 
+#include "text_spots.h"
+#include "toolkit/controls/group_box.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -130,6 +133,88 @@ TEST_F(WindowLayoutTest, FontsOfTheDefinition) {
         EXPECT_EQ(row.widget->font().pixelSize(), row.pixelSize);
         EXPECT_EQ(row.widget->font().bold(), row.bold);
         EXPECT_EQ(row.widget->font().underline(), row.underline);
+    }
+}
+
+// A group box's frame as a grab shows it: the rows and columns where a
+// line stands out from what is behind the box, read along the box's right
+// edge just inside its corners and along its foot just above its bottom.
+struct FrameLines {
+    std::vector<int> rows;
+    std::vector<int> columns;
+};
+
+bool standsOut(const QColor& pixel, const QColor& behind) {
+    return std::max({std::abs(pixel.red() - behind.red()), std::abs(pixel.green() - behind.green()),
+                     std::abs(pixel.blue() - behind.blue())}) >= 12;
+}
+
+FrameLines frameLines(const QImage& grab, const QRect& box) {
+    const int column = box.right() - 4;
+    const QColor behind = grab.pixelColor(column, box.top());  // right of the title: nothing drawn there
+    FrameLines lines;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        if (standsOut(grab.pixelColor(column, y), behind))
+            lines.rows.push_back(y);
+    const int row = box.bottom() - 3;
+    for (int x = box.left(); x <= box.right(); ++x)
+        if (standsOut(grab.pixelColor(x, row), behind))
+            lines.columns.push_back(x);
+    return lines;
+}
+
+// Each frame is a line round the box below its title: its top between the
+// title and everything in the box, the other three on the box's own edges,
+// and no text nor control of the box crossed by any of them. In both
+// languages, with long results, on both pages, in a light and a dark palette.
+TEST_F(WindowLayoutTest, GroupFramesRunBetweenTheirTitlesAndTheirContents) {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor("#222020"));
+    dark.setColor(QPalette::WindowText, QColor("#ffffff"));
+    showAndActivate();
+    enter("-123456789012.5", "33.333");
+    for (const QPalette& palette : {window.palette(), dark}) {
+        window.setPalette(palette);
+        for (const bool russian : {false, true}) {
+            if (window.cbLanguage->isChecked() != russian)
+                QTest::mouseClick(window.cbLanguage, Qt::LeftButton);
+            for (QWidget* page : {window.TabSheet1, window.TabSheet2}) {
+                window.PAGES->setCurrentWidget(page);
+                const QImage grab = window.grab().toImage();
+                const std::vector<TextSpot> texts = visibleTextSpots(&window);
+                for (const auto* box : page->findChildren<tavrelo::GroupBox*>()) {
+                    SCOPED_TRACE(box->objectName().toStdString() + (russian ? ", Russian" : ", English") +
+                                 (&palette == &dark ? ", dark" : ", light"));
+                    // A box wider than its page (the source values) shows no right edge.
+                    const QPoint origin = box->mapTo(&window, QPoint(0, 0));
+                    const QRect onWindow(origin, box->size());
+                    const QRect shown = box->visibleRegion().boundingRect().translated(origin);
+                    const FrameLines lines = frameLines(grab, shown);
+                    ASSERT_EQ(lines.rows.size(), 2U) << "a top and a bottom line";
+                    EXPECT_EQ(lines.rows.back(), onWindow.bottom());
+                    std::vector<int> sides{onWindow.left()};
+                    if (shown.right() == onWindow.right())
+                        sides.push_back(onWindow.right());
+                    EXPECT_EQ(lines.columns, sides);
+
+                    const QRect frame(QPoint(onWindow.left(), lines.rows.front()), onWindow.bottomRight());
+                    const QRect inside = frame.adjusted(1, 1, -1, -1);
+                    for (const TextSpot& text : texts) {
+                        if (text.control == box) {
+                            EXPECT_LT(text.ink.bottom(), frame.top()) << "the title";
+                        } else if (box->isAncestorOf(text.control)) {
+                            EXPECT_TRUE(inside.contains(text.ink)) << text.name.toStdString();
+                        }
+                    }
+                    for (const QWidget* control : box->findChildren<QWidget*>()) {
+                        if (control->isVisible() && !qobject_cast<const QLabel*>(control)) {
+                            EXPECT_TRUE(inside.contains(QRect(control->mapTo(&window, QPoint(0, 0)), control->size())))
+                                << control->objectName().toStdString();
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -1,86 +1,66 @@
 #include "toolkit/controls/group_box.h"
 
-#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
-#include <qdrawutil.h>
-
-#include <algorithm>
-#include <utility>
 
 namespace tavrelo {
 
 namespace {
 
-// Fusion's frame: a picture in Qt's own resources whose 6-pixel edges are
-// kept and whose middle is stretched, set below a band as tall as the title.
-const QString kFusionFramePicture = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
-constexpr int kFusionFrameEdge = 6;
-constexpr int kFusionFrameGapBelowTitle = 3;
+// Fusion's look: a line a tenth of the way from the window's colour to its
+// text, so that it is faint in a light palette and in a dark one, with
+// corners rounded by two pixels, around an inside shaded by a hundredth.
+constexpr qreal kLineShare = 0.10;
+constexpr qreal kShadeShare = 0.012;
+constexpr qreal kCornerRadius = 2.0;
+// Free rows between the title's band and the frame's line.
+constexpr int kGapBelowTitle = 1;
 
-// Read once, with its format named: left to find the format itself, Qt's
-// image reader asks every image plugin installed, loading each, before it
-// tries its own PNG reader.
-QPixmap fusionFramePicture() {
-    const QString key = QStringLiteral("tavrelo::GroupBox frame");
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        QImageReader reader(kFusionFramePicture, "png");
-        reader.setAutoDetectImageFormat(false);
-        picture = QPixmap::fromImage(reader.read());
-        QPixmapCache::insert(key, picture);
-    }
-    return picture;
+QColor mixed(const QColor& from, const QColor& to, qreal share) {
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
 }
 
 }  // namespace
 
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
 
-bool GroupBox::Look::operator==(const Look& other) const {
-    return size == other.size && pixelRatio == other.pixelRatio && style == other.style && font == other.font;
-}
-
 // Fusion places a left-aligned title at the same left edge whatever it says
 // and never draws the frame behind it.
 bool GroupBox::drawsItself() const {
     return style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 && !isCheckable() &&
-           !isFlat() && !title().isEmpty() && (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft &&
-           !fusionFramePicture().isNull();
+           !isFlat() && !title().isEmpty() && (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
 }
 
-GroupBox::Look GroupBox::currentLook() const {
-    return {size(), devicePixelRatioF(), style(), font()};
-}
-
-void GroupBox::placeTitle() {
+// Measured with a blank for a title: its left edge is the same for any
+// title, and a long title would cost a measurement at every keystroke.
+QRect GroupBox::titleBand() const {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    option.text = QStringLiteral(" ");  // the title's left edge is the same for any title
-    titleBand_ = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
-    titleBand_.setRight(rect().right());
+    option.text = QStringLiteral(" ");
+    QRect band = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    band.setRight(rect().right());
+    return band;
+}
+
+QRect GroupBox::frameRect() const {
+    return rect().adjusted(0, titleBand().bottom() + 1 + kGapBelowTitle, 0, 0);
 }
 
 void GroupBox::drawFrame(QPainter& painter) const {
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
-    const int titleHeight = std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), fontMetrics().height());
-    frame.setTop(frame.top() + titleHeight + kFusionFrameGapBelowTitle);
-    qDrawBorderPixmap(&painter, frame, QMargins(kFusionFrameEdge, kFusionFrameEdge, kFusionFrameEdge, kFusionFrameEdge),
-                      fusionFramePicture());
-}
-
-QPixmap GroupBox::pictureOfFrame() const {
-    QPixmap picture(size() * devicePixelRatioF());
-    picture.setDevicePixelRatio(devicePixelRatioF());
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    drawFrame(painter);
-    return picture;
+    const QColor window = palette().color(QPalette::Window);
+    const QColor text = palette().color(QPalette::WindowText);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(mixed(window, text, kLineShare), 1.0));
+    QColor shade = text;
+    shade.setAlphaF(float(kShadeShare));
+    painter.setBrush(shade);
+    painter.drawRoundedRect(QRectF(frameRect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
+    painter.restore();
 }
 
 void GroupBox::drawTitle(QPainter& painter) const {
@@ -90,7 +70,7 @@ void GroupBox::drawTitle(QPainter& painter) const {
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
         flags |= Qt::TextHideMnemonic;
     painter.setPen(option.palette.color(QPalette::WindowText));
-    style()->drawItemText(&painter, titleBand_, flags, option.palette, isEnabled(), title(), QPalette::NoRole);
+    style()->drawItemText(&painter, titleBand(), flags, option.palette, isEnabled(), title(), QPalette::NoRole);
 }
 
 void GroupBox::paintEvent(QPaintEvent* event) {
@@ -98,21 +78,10 @@ void GroupBox::paintEvent(QPaintEvent* event) {
         QGroupBox::paintEvent(event);
         return;
     }
-    if (const Look look = currentLook(); !(look == look_)) {
-        look_ = look;
-        paintedInThisLook_ = false;
-        frame_ = QPixmap();
-        placeTitle();
-    }
     QPainter painter(this);
-    if (std::exchange(paintedInThisLook_, true)) {
-        if (frame_.isNull())
-            frame_ = pictureOfFrame();
-        painter.drawPixmap(0, 0, frame_);
-    } else {
+    if (event->region().intersects(frameRect()))
         drawFrame(painter);
-    }
-    if (event->region().intersects(titleBand_))
+    if (event->region().intersects(titleBand()))
         drawTitle(painter);
 }
 
