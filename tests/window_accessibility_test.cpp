@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,7 @@ TEST_F(WindowAccessibilityTest, ChoosingAPatternThroughTheListRecalculatesLikeTh
     EXPECT_EQ(reporter.messages.size(), 2u);
 
     window.cbFormat->setCurrentIndex(5);  // by keys, say
+    QCoreApplication::processEvents();    // the closed list's items follow once the box is done
     EXPECT_TRUE(findChild(list, QAccessible::ListItem, "#.######")->state().selected);
 }
 
@@ -332,22 +334,94 @@ TEST_F(WindowAccessibilityTest, OneObjectReportsTheFocusWherever) {
     expectFocusOn(QAccessible::PageTab, "Internet");
 }
 
-// The popup's list stays behind as the closed list's items; the item the user
-// chose is selected there, and none claims the focus that the list box holds.
-TEST_F(WindowAccessibilityTest, NoItemOfTheClosedListClaimsTheFocus) {
-    showAndActivate();
-    window.cbFormat->setFocus(Qt::TabFocusReason);
-    window.cbFormat->showPopup();
-    QTest::keyClick(window.cbFormat->view(), Qt::Key_Down);
-    QTest::keyClick(window.cbFormat->view(), Qt::Key_Return);
-    QCoreApplication::processEvents();  // the popup has finished closing
-    EXPECT_EQ(window.cbFormat->currentText(), "#.###");
+// Every way a user chooses a pattern, from the one chosen before: the list
+// takes the new choice and the results are rounded by it; the popup's list
+// stays behind as the closed list's items, where the chosen item is selected
+// and none claims the focus that the list box holds.
+struct PatternChoice {
+    const char* name;
+    const char* from;
+    std::function<void(QComboBox*)> choose;
+    const char* chosen;
+    const char* result;  // of 1 and 33.33333
+};
 
-    std::vector<QAccessibleInterface*> focused;
-    collectFocused(accessible(window.cbFormat)->child(0), focused);
-    EXPECT_TRUE(focused.empty()) << describe(focused);
-    EXPECT_TRUE(findChild(accessible(window.cbFormat), QAccessible::ListItem, "#.###")->state().selected);
+void openAndPress(QComboBox* list, std::initializer_list<Qt::Key> keys) {
+    QTest::keyClick(list, Qt::Key_F4);
+    EXPECT_TRUE(list->view()->isVisible()) << "F4 opens the list";
+    for (const Qt::Key key : keys)
+        QTest::keyClick(list->view(), key);
 }
+
+const PatternChoice patternChoices[] = {
+    {"DownInTheClosedList", "#.##", [](QComboBox* list) { QTest::keyClick(list, Qt::Key_Down); }, "#.###", ".333"},
+    {"UpInTheClosedList", "#.###", [](QComboBox* list) { QTest::keyClick(list, Qt::Key_Up); }, "#.##", ".33"},
+    {"OpenDownReturn", "#.###", [](QComboBox* list) { openAndPress(list, {Qt::Key_Down, Qt::Key_Return}); },
+     "#.####", ".3333"},
+    {"OpenUpReturn", "#.###", [](QComboBox* list) { openAndPress(list, {Qt::Key_Up, Qt::Key_Return}); }, "#.##",
+     ".33"},
+    {"OpenDownDownReturn", "#.#", [](QComboBox* list) { openAndPress(list, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}); },
+     "#.###", ".333"},
+    {"OpenReturnKeepsTheChoice", "#.#####", [](QComboBox* list) { openAndPress(list, {Qt::Key_Return}); }, "#.#####",
+     ".33333"},
+    {"OpenDownEscapeKeepsTheChoice", "#.###", [](QComboBox* list) { openAndPress(list, {Qt::Key_Down, Qt::Key_Escape}); },
+     "#.###", ".333"},
+    {"Typing", "#.#", [](QComboBox* list) { QTest::keyClicks(list, "#.####"); }, "#.####", ".3333"},
+    {"MouseOpensAndClicksAnItem", "#.##",
+     [](QComboBox* list) {
+         QTest::mouseClick(list, Qt::LeftButton);
+         ASSERT_TRUE(list->view()->isVisible()) << "a click opens the list";
+         // A release sooner than a double-click after the opening press is
+         // taken as the end of that press, not as a click on an item.
+         QTest::qWait(QApplication::doubleClickInterval() + 50);
+         const QRect item = list->view()->visualRect(list->model()->index(4, 0));
+         QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, item.center());
+     },
+     "#.#####", ".33333"},
+    {"AssistiveToolSelectsAnItem", "#.##",
+     [](QComboBox* list) {
+         QAccessibleInterface* item = findChild(accessible(list), QAccessible::ListItem, "#.#");
+         ASSERT_NE(item, nullptr);
+         item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+     },
+     "#.#", ".3"},
+    {"AssistiveToolOpensThenKeys", "#.##",
+     [](QComboBox* list) {
+         accessible(list)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         ASSERT_TRUE(list->view()->isVisible()) << "pressing opens the list";
+         QTest::keyClick(list->view(), Qt::Key_Down);
+         QTest::keyClick(list->view(), Qt::Key_Return);
+     },
+     "#.###", ".333"},
+};
+
+class PatternChoiceTest : public WindowTest, public ::testing::WithParamInterface<PatternChoice> {};
+
+TEST_P(PatternChoiceTest, ChoosesWhatTheUserPicked) {
+    const PatternChoice& row = GetParam();
+    QComboBox* list = window.cbFormat;
+    showAndActivate();
+    enter("1", "33.33333");
+    list->setCurrentIndex(list->findText(row.from));
+    list->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();  // as long before as the user likes
+
+    row.choose(list);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->view()->isVisible(); })) << "the list closes";
+    QCoreApplication::processEvents();  // the popup has finished closing
+
+    EXPECT_EQ(list->currentText(), row.chosen);
+    EXPECT_EQ(window.lbl_v1_result->text(), row.result);
+    std::vector<QAccessibleInterface*> focused;
+    collectFocused(accessible(list)->child(0), focused);
+    EXPECT_TRUE(focused.empty()) << describe(focused);
+    QAccessibleInterface* item = findChild(accessible(list), QAccessible::ListItem, row.chosen);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->state().selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, PatternChoiceTest, ::testing::ValuesIn(patternChoices),
+                         [](const ::testing::TestParamInfo<PatternChoice>& choice) { return choice.param.name; });
 
 TEST_F(WindowAccessibilityTest, TheWindowIsAFrameNamedByItsTitle) {
     EXPECT_EQ(accessible(&window)->role(), QAccessible::Window);

@@ -9,11 +9,8 @@ namespace tavrelo {
 
 DropDownListSync::DropDownListSync(QComboBox* list) : QObject(list), list_(list) {
     list->view()->installEventFilter(this);
-    connect(list, &QComboBox::currentIndexChanged, this, [this] {
-        if (isClosed())
-            showChosenItem();
-        tellChoice();
-    });
+    connect(list, &QComboBox::currentIndexChanged, this, &DropDownListSync::showChosenItemLater);
+    connect(list, &QComboBox::currentIndexChanged, this, &DropDownListSync::tellChoice);
     connect(list->view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) {
                 if (isClosed())
@@ -22,12 +19,17 @@ DropDownListSync::DropDownListSync(QComboBox* list) : QObject(list), list_(list)
     showChosenItem();
 }
 
-// Not while the popup closes: the list box reads the item the user chose
-// from the list's current item just after hiding it.
 bool DropDownListSync::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Hide)
-        QMetaObject::invokeMethod(this, &DropDownListSync::showChosenItem, Qt::QueuedConnection);
+        showChosenItemLater();
     return false;
+}
+
+// Not while the list box is at work: it reads the item the user chose from
+// the list's current item just after hiding the popup, and a search typed
+// into the closed list moves the current item and reads it back.
+void DropDownListSync::showChosenItemLater() {
+    QMetaObject::invokeMethod(this, &DropDownListSync::showChosenItem, Qt::QueuedConnection);
 }
 
 bool DropDownListSync::isClosed() const {
@@ -35,6 +37,8 @@ bool DropDownListSync::isClosed() const {
 }
 
 void DropDownListSync::showChosenItem() {
+    if (!isClosed())
+        return;
     QItemSelectionModel* items = list_->view()->selectionModel();
     const QModelIndex chosen = list_->model()->index(list_->currentIndex(), list_->modelColumn(), list_->rootModelIndex());
     items->select(chosen, QItemSelectionModel::ClearAndSelect);

@@ -27,6 +27,7 @@ protected:
 
 private:
     bool isClosed() const;
+    void showChosenItemLater();
     void showChosenItem();
     void tellChoice();
     void chooseSelectedItem(const QItemSelection& selected);
