@@ -126,11 +126,13 @@ test-windows-core:
 	ctest --preset windows-core --verbose -R '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
 	ctest --preset windows-core -j $(JOBS) -E '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
 
-# This README's commands, word for word, on fresh Debian 12 minbase systems
-# made by debootstrap in a scratch directory (see the script). Needs root or sudo.
+# This README's commands, word for word, on fresh Debian minbase systems made
+# by debootstrap in a scratch directory (see the script): DEBIAN=12, 13 or
+# testing. Needs root or sudo.
+DEBIAN ?= 12
 test-fresh:
 	@$(SETUP) fresh
-	scripts/test-fresh.sh
+	FRESH_DEBIAN=$(DEBIAN) scripts/test-fresh.sh
 
 clean:
 	rm -rf build

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The README's commands, word for word, on fresh Debian 12 minbase systems.
+# The README's commands, word for word, on fresh Debian minbase systems of one
+# release: Debian 12, Debian 13 or Debian testing.
 #
 # debootstrap makes one minbase system in a scratch directory; each path runs
 # on a copy of it of its own, so nothing one path installs helps the other:
@@ -16,6 +17,7 @@
 # Prints each command's time and ends with a table of them.
 #
 # Usage: test-fresh.sh   (as root, or through sudo)
+#   FRESH_DEBIAN      the release: 12 (bookworm), 13 (trixie) or testing (default: 12)
 #   FRESH_PACKAGE_AS  who runs the package path: "root", "user", "root user" (each
 #                     on a system of its own) or "none" (default: user)
 #   FRESH_SOURCE_AS   the same for the source path (default: root)
@@ -23,7 +25,8 @@
 #   FRESH_SCRATCH     where the scratch directory goes (default: /var/tmp)
 # Needs debootstrap, git, Xvfb, openbox, xprop and xdotool (setup-debian.sh fresh).
 set -euo pipefail
-[[ $(id -u) -eq 0 ]] || exec sudo env "FRESH_PACKAGE_AS=${FRESH_PACKAGE_AS:-}" "FRESH_SOURCE_AS=${FRESH_SOURCE_AS:-}" \
+[[ $(id -u) -eq 0 ]] || exec sudo env "FRESH_DEBIAN=${FRESH_DEBIAN:-}" \
+  "FRESH_PACKAGE_AS=${FRESH_PACKAGE_AS:-}" "FRESH_SOURCE_AS=${FRESH_SOURCE_AS:-}" \
   "FRESH_MIRROR=${FRESH_MIRROR:-}" "FRESH_SCRATCH=${FRESH_SCRATCH:-}" "$0" "$@"
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,6 +35,15 @@ package_as=${FRESH_PACKAGE_AS:-user}
 source_as=${FRESH_SOURCE_AS:-root}
 mirror=${FRESH_MIRROR:-http://deb.debian.org/debian}
 user=newcomer
+# debootstrap's suite and script for each release. Testing is named as such, so
+# that it is whatever Debian calls testing today, and made by the script of
+# the release that is always in development.
+case ${FRESH_DEBIAN:-12} in
+  12 | bookworm) release="Debian 12" suite=bookworm script=bookworm ;;
+  13 | trixie) release="Debian 13" suite=trixie script=trixie ;;
+  testing | forky) release="Debian testing" suite=testing script=sid ;;
+  *) echo "FRESH_DEBIAN: 12, 13 or testing, not $FRESH_DEBIAN" >&2; exit 2 ;;
+esac
 for who in $package_as $source_as; do
   [[ $who =~ ^(root|user|none)$ ]] || { echo "who runs a path: root, user or none, not $who" >&2; exit 2; }
 done
@@ -228,11 +240,14 @@ git -C "$scratch/tavrelo.git" symbolic-ref HEAD "refs/heads/$(git -C "$repo" rev
 echo "testing commit $(git -C "$repo" rev-parse --short HEAD) (uncommitted changes are not part of it)"
 mkdir "$scratch/archives"
 
-echo "=== debootstrap: a Debian 12 minbase system from $mirror"
+echo "=== debootstrap: a $release minbase system from $mirror"
 start=$SECONDS
-debootstrap --variant=minbase bookworm "$scratch/base" "$mirror" >"$scratch/debootstrap.log" 2>&1 \
-  || { tail -n 30 "$scratch/debootstrap.log" >&2; fail "debootstrap failed"; }
-record - - "(debootstrap --variant=minbase bookworm)" $((SECONDS - start)) "$(installed_megabytes "$scratch/base")"
+debootstrap --variant=minbase "$suite" "$scratch/base" "$mirror" "/usr/share/debootstrap/scripts/$script" \
+  >"$scratch/debootstrap.log" 2>&1 || { tail -n 30 "$scratch/debootstrap.log" >&2; fail "debootstrap failed"; }
+# A mirror's copy of testing may be older than its release file says it stays
+# valid; apt would refuse it.
+[[ $suite != testing ]] || echo 'Acquire::Check-Valid-Until "false";' >"$scratch/base/etc/apt/apt.conf.d/99mirror-age"
+record - - "(debootstrap --variant=minbase $suite)" $((SECONDS - start)) "$(installed_megabytes "$scratch/base")"
 
 mkdir "$scratch/desktop"
 start_private_desktop "$scratch/desktop"
@@ -241,7 +256,7 @@ for who in $package_as; do [[ $who == none ]] || package_path "$who"; done
 for who in $source_as; do [[ $who == none ]] || source_path "$who"; done
 
 echo
-echo "=== The README's commands on a fresh Debian 12 minbase system (seconds)"
+echo "=== The README's commands on a fresh $release minbase system (seconds)"
 printf '%-8s %-5s %7s %9s  %s\n' path as seconds "MB added" command
 awk -F '\t' '{ printf "%-8s %-5s %7d %9s  %s\n", $1, $2, $4, $5, $3 }' "$results"
 echo "=== test-fresh took $((SECONDS - test_started)) s"

@@ -10,11 +10,10 @@ namespace tavrelo {
 namespace {
 
 // Fusion's look: a line a tenth of the way from the window's colour to its
-// text, so that it is faint in a light palette and in a dark one, with
-// corners rounded by two pixels, around an inside shaded by a hundredth.
+// text, so that it is faint in a light palette and in a dark one, around an
+// inside shaded by a hundredth.
 constexpr qreal kLineShare = 0.10;
 constexpr qreal kShadeShare = 0.012;
-constexpr qreal kCornerRadius = 2.0;
 // Free rows between the title's band and the frame's line.
 constexpr int kGapBelowTitle = 1;
 
@@ -47,30 +46,39 @@ QRect GroupBox::titleBand() const {
 }
 
 QRect GroupBox::frameRect() const {
-    return rect().adjusted(0, titleBand().bottom() + 1 + kGapBelowTitle, 0, 0);
+    return frameBelow(titleBand());
 }
 
-void GroupBox::drawFrame(QPainter& painter) const {
+QRect GroupBox::frameBelow(const QRect& titleBand) const {
+    return rect().adjusted(0, titleBand.bottom() + 1 + kGapBelowTitle, 0, 0);
+}
+
+// Straight lines and a pixel cut off each corner: the same rounded look as
+// an antialiased curve, at a fraction of its cost, which every keystroke pays
+// three times over.
+void GroupBox::drawFrame(QPainter& painter, const QRect& frame) const {
     const QColor window = palette().color(QPalette::Window);
     const QColor text = palette().color(QPalette::WindowText);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(mixed(window, text, kLineShare), 1.0));
-    QColor shade = text;
-    shade.setAlphaF(float(kShadeShare));
-    painter.setBrush(shade);
-    painter.drawRoundedRect(QRectF(frameRect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
-    painter.restore();
+    const int left = frame.left(), top = frame.top(), right = frame.right(), bottom = frame.bottom();
+    painter.fillRect(frame.adjusted(1, 1, -1, -1), mixed(window, text, kShadeShare));
+    painter.setPen(mixed(window, text, kLineShare));
+    const QLine lines[] = {{left + 2, top, right - 2, top},
+                           {left + 2, bottom, right - 2, bottom},
+                           {left, top + 2, left, bottom - 2},
+                           {right, top + 2, right, bottom - 2}};
+    painter.drawLines(lines, 4);
+    const QPoint corners[] = {{left + 1, top + 1}, {right - 1, top + 1}, {left + 1, bottom - 1}, {right - 1, bottom - 1}};
+    painter.drawPoints(corners, 4);
 }
 
-void GroupBox::drawTitle(QPainter& painter) const {
+void GroupBox::drawTitle(QPainter& painter, const QRect& band) const {
     QStyleOption option;
     option.initFrom(this);
     int flags = Qt::TextShowMnemonic | Qt::AlignLeft;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
         flags |= Qt::TextHideMnemonic;
     painter.setPen(option.palette.color(QPalette::WindowText));
-    style()->drawItemText(&painter, titleBand(), flags, option.palette, isEnabled(), title(), QPalette::NoRole);
+    style()->drawItemText(&painter, band, flags, option.palette, isEnabled(), title(), QPalette::NoRole);
 }
 
 void GroupBox::paintEvent(QPaintEvent* event) {
@@ -78,11 +86,13 @@ void GroupBox::paintEvent(QPaintEvent* event) {
         QGroupBox::paintEvent(event);
         return;
     }
+    const QRect band = titleBand();
+    const QRect frame = frameBelow(band);
     QPainter painter(this);
-    if (event->region().intersects(frameRect()))
-        drawFrame(painter);
-    if (event->region().intersects(titleBand()))
-        drawTitle(painter);
+    if (event->region().intersects(frame))
+        drawFrame(painter, frame);
+    if (event->region().intersects(band))
+        drawTitle(painter, band);
 }
 
 }  // namespace tavrelo

@@ -33,8 +33,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawFrame(QPainter& painter) const;
-    void drawTitle(QPainter& painter) const;
+    QRect frameBelow(const QRect& titleBand) const;
+    void drawFrame(QPainter& painter, const QRect& frame) const;
+    void drawTitle(QPainter& painter, const QRect& band) const;
 };
 
 }  // namespace tavrelo
