@@ -13,8 +13,12 @@ EdgeStyle::EdgeStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()
 
 void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
+    if (element == PE_FrameLineEdit) {
+        drawLineEditFrame(*option, painter);
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    if (element == PE_FrameLineEdit || element == PE_IndicatorCheckBox)
+    if (element == PE_IndicatorCheckBox)
         outline(*option, option->rect, painter);
 }
 
@@ -25,14 +29,48 @@ void EdgeStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
         outline(*option, option->rect, painter);
 }
 
+// Fusion's frame of a line edit, drawn without antialiasing, which cost
+// more than all the rest of an edit's repaint at every keystroke: the
+// outline, its corners rounded inside by a pixel of a lighter shade, a
+// faint shadow under the top edge and, with the focus, a soft ring in the
+// highlight's colour inside the outline. Translucent lines are filled as
+// rectangles: drawn with a pen, each of their pixels would be a span of its
+// own, and that many spans Qt blends on its thread pool, a thread switch per
+// repaint.
+void EdgeStyle::drawLineEditFrame(const QStyleOption& option, QPainter* painter) {
+    const QRect inside = option.rect.adjusted(1, 1, -1, -1);
+    const int left = inside.left(), top = inside.top(), right = inside.right(), bottom = inside.bottom();
+    const bool focused = option.state & State_HasFocus;
+    const QColor focusColour = option.palette.color(QPalette::Highlight).darker(125);
+    if (focused) {
+        QColor ring = focusColour;
+        ring.setAlpha(40);
+        for (const QRect& side : {QRect(QPoint(left, top), QPoint(right, top)),
+                                  QRect(QPoint(left, bottom), QPoint(right, bottom)),
+                                  QRect(QPoint(left, top + 1), QPoint(left, bottom - 1)),
+                                  QRect(QPoint(right, top + 1), QPoint(right, bottom - 1))})
+            painter->fillRect(side, ring);
+    }
+    // A shadow darkens whatever it falls on, in any palette.
+    painter->fillRect(QRect(QPoint(left + 1, top), QPoint(right - 1, top)), QColor(0, 0, 0, 18));
+    QColor corner = focused ? focusColour : edgeColour(option.palette);
+    corner.setAlphaF(0.4f);
+    for (const QPoint& point : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()})
+        painter->fillRect(QRect(point, QSize(1, 1)), corner);
+    outline(option, option.rect, painter);
+}
+
 // Fusion's outline is the window's colour darkened by 40%; the same colour
 // moved towards black or white until it stands out enough.
+QColor EdgeStyle::edgeColour(const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Window);
+    return contrastingOn(window.darker(140), window, kEdgeContrast + 0.5);
+}
+
 void EdgeStyle::outline(const QStyleOption& option, const QRect& box, QPainter* painter) {
-    const QColor window = option.palette.color(QPalette::Window);
-    const QColor edge = contrastingOn(window.darker(140), window, kEdgeContrast + 0.5);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(edge);
+    painter->setPen(edgeColour(option.palette));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(box.adjusted(0, 0, -1, -1));
     painter->restore();

@@ -25,6 +25,8 @@ public:
                             const QWidget* widget = nullptr) const override;
 
 private:
+    static QColor edgeColour(const QPalette& palette);
+    static void drawLineEditFrame(const QStyleOption& option, QPainter* painter);
     static void outline(const QStyleOption& option, const QRect& box, QPainter* painter);
 };
 

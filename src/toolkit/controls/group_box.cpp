@@ -1,5 +1,6 @@
 #include "toolkit/controls/group_box.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -25,7 +26,9 @@ QColor mixed(const QColor& from, const QColor& to, qreal share) {
 
 }  // namespace
 
-GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {
+    placeTitle();
+}
 
 // Fusion places a left-aligned title at the same left edge whatever it says
 // and never draws the frame behind it.
@@ -34,51 +37,60 @@ bool GroupBox::drawsItself() const {
            !isFlat() && !title().isEmpty() && (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
 }
 
-// Measured with a blank for a title: its left edge is the same for any
-// title, and a long title would cost a measurement at every keystroke.
-QRect GroupBox::titleBand() const {
+void GroupBox::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        placeTitle();
+}
+
+void GroupBox::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    placeTitle();
+}
+
+// Measured with a blank for a title, once per size, font and style: its left
+// edge is the same for any title, and a long title would cost a measurement
+// at every keystroke.
+void GroupBox::placeTitle() {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     option.text = QStringLiteral(" ");
-    QRect band = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
-    band.setRight(rect().right());
-    return band;
+    titleBand_ = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    titleBand_.setRight(rect().right());
 }
 
+// The box's full width, and its height below the title and a free row.
 QRect GroupBox::frameRect() const {
-    return frameBelow(titleBand());
+    return rect().adjusted(0, titleBand_.bottom() + 1 + kGapBelowTitle, 0, 0);
 }
 
-QRect GroupBox::frameBelow(const QRect& titleBand) const {
-    return rect().adjusted(0, titleBand.bottom() + 1 + kGapBelowTitle, 0, 0);
-}
-
-// Straight lines and a pixel cut off each corner: the same rounded look as
-// an antialiased curve, at a fraction of its cost, which every keystroke pays
-// three times over.
-void GroupBox::drawFrame(QPainter& painter, const QRect& frame) const {
+// Straight edges and a pixel cut off each corner: the same rounded look as
+// an antialiased curve. Filled as rectangles, the fastest thing a painter
+// draws, since every keystroke redraws three frames.
+void GroupBox::drawFrame(QPainter& painter) const {
     const QColor window = palette().color(QPalette::Window);
     const QColor text = palette().color(QPalette::WindowText);
+    const QColor line = mixed(window, text, kLineShare);
+    const QRect frame = frameRect();
     const int left = frame.left(), top = frame.top(), right = frame.right(), bottom = frame.bottom();
     painter.fillRect(frame.adjusted(1, 1, -1, -1), mixed(window, text, kShadeShare));
-    painter.setPen(mixed(window, text, kLineShare));
-    const QLine lines[] = {{left + 2, top, right - 2, top},
-                           {left + 2, bottom, right - 2, bottom},
-                           {left, top + 2, left, bottom - 2},
-                           {right, top + 2, right, bottom - 2}};
-    painter.drawLines(lines, 4);
-    const QPoint corners[] = {{left + 1, top + 1}, {right - 1, top + 1}, {left + 1, bottom - 1}, {right - 1, bottom - 1}};
-    painter.drawPoints(corners, 4);
+    for (const QRect& edge : {QRect(QPoint(left + 2, top), QPoint(right - 2, top)),
+                              QRect(QPoint(left + 2, bottom), QPoint(right - 2, bottom)),
+                              QRect(QPoint(left, top + 2), QPoint(left, bottom - 2)),
+                              QRect(QPoint(right, top + 2), QPoint(right, bottom - 2)),
+                              QRect(left + 1, top + 1, 1, 1), QRect(right - 1, top + 1, 1, 1),
+                              QRect(left + 1, bottom - 1, 1, 1), QRect(right - 1, bottom - 1, 1, 1)})
+        painter.fillRect(edge, line);
 }
 
-void GroupBox::drawTitle(QPainter& painter, const QRect& band) const {
+void GroupBox::drawTitle(QPainter& painter) const {
     QStyleOption option;
     option.initFrom(this);
     int flags = Qt::TextShowMnemonic | Qt::AlignLeft;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
         flags |= Qt::TextHideMnemonic;
     painter.setPen(option.palette.color(QPalette::WindowText));
-    style()->drawItemText(&painter, band, flags, option.palette, isEnabled(), title(), QPalette::NoRole);
+    style()->drawItemText(&painter, titleBand_, flags, option.palette, isEnabled(), title(), QPalette::NoRole);
 }
 
 void GroupBox::paintEvent(QPaintEvent* event) {
@@ -86,13 +98,11 @@ void GroupBox::paintEvent(QPaintEvent* event) {
         QGroupBox::paintEvent(event);
         return;
     }
-    const QRect band = titleBand();
-    const QRect frame = frameBelow(band);
     QPainter painter(this);
-    if (event->region().intersects(frame))
-        drawFrame(painter, frame);
-    if (event->region().intersects(band))
-        drawTitle(painter, band);
+    if (event->region().intersects(frameRect()))
+        drawFrame(painter);
+    if (event->region().intersects(titleBand_))
+        drawTitle(painter);
 }
 
 }  // namespace tavrelo

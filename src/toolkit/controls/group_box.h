@@ -2,11 +2,11 @@
 // A group box that is quick to draw and looks the same on every Qt. Under
 // Qt's Fusion style, the default where the desktop sets no other, the box
 // draws Fusion's look itself: its title as plain text at the top, and below
-// the title a frame of a faint, slightly rounded line around a faintly shaded
-// inside, in colours taken from the palette. Drawn by the style, the frame
-// came from a picture in Qt's own resources, placed by rules that changed
-// between Qt versions (one version moved it down by the title's height a
-// second time), and each title was measured four times, most of a
+// the title a frame of a faint line with its corners cut, around a faintly
+// shaded inside, in colours taken from the palette. Drawn by the style, the
+// frame came from a picture in Qt's own resources, placed by rules that
+// changed between Qt versions (one version moved it down by the title's
+// height a second time), and each title was measured four times, most of a
 // keystroke's time. Under any other style the style draws the box as usual.
 
 #include <QGroupBox>
@@ -23,19 +23,19 @@ public:
     // style, or leaves them to the style.
     bool drawsItself() const;
 
-    // Where the title is written: from its left edge to the box's right edge.
-    QRect titleBand() const;
-    // The frame's outline, one pixel wide along the edges of this rectangle:
-    // the box's full width and the rest of its height below the title.
-    QRect frameRect() const;
-
 protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect frameBelow(const QRect& titleBand) const;
-    void drawFrame(QPainter& painter, const QRect& frame) const;
-    void drawTitle(QPainter& painter, const QRect& band) const;
+    void placeTitle();
+    QRect frameRect() const;
+    void drawFrame(QPainter& painter) const;
+    void drawTitle(QPainter& painter) const;
+
+    // Where the title is written, from its left edge to the box's right edge.
+    QRect titleBand_;
 };
 
 }  // namespace tavrelo
