@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,10 @@ struct PatternChoice {
     const char* chosen;
     const char* result;  // of 1 and 33.33333
 };
+
+void PrintTo(const PatternChoice& choice, std::ostream* out) {
+    *out << choice.name;
+}
 
 void openAndPress(QComboBox* list, std::initializer_list<Qt::Key> keys) {
     QTest::keyClick(list, Qt::Key_F4);
