@@ -40,7 +40,7 @@ namespace {
 constexpr int kKeystrokes = 10000;
 constexpr int kWarmUp = 500;
 constexpr int kBlock = 500;
-constexpr double kGoal = 3.0;  // Tavrelo's median stays under this many bare medians
+constexpr double kGoal = 2.5;  // Tavrelo's median stays within this many bare medians
 
 // The inputs below are all valid; any message means the keys went astray.
 class CountingReporter : public tavrelo::Reporter {
@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
     for (const auto& [name, figure] : {std::pair{tavrelo.name, ours}, std::pair{bare.name, floor}})
         std::printf("| %s | %.1f | %.1f | %.1f |\n", name, figure.median, figure.p99, figure.handlerMedian);
     std::printf("\n| Ratio | Measured | Target | Met |\n|---|---:|---:|:---:|\n");
-    std::printf("| Tavrelo / bare, median | %.2f | < %.2f | %s |\n", ratio, kGoal, ratio < kGoal ? "yes" : "**no**");
+    std::printf("| Tavrelo / bare, median | %.2f | ≤ %.2f | %s |\n", ratio, kGoal, ratio <= kGoal ? "yes" : "**no**");
     std::printf("| Tavrelo / bare, p99 | %.2f | | |\n\n", ours.p99 / floor.p99);
     return 0;
 }
