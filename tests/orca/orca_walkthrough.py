@@ -1,34 +1,39 @@
 #!/usr/bin/python3
 """What Orca says as a blind user walks through the running window by
 keyboard. run-orca-test.sh starts the program and Orca; this script types keys
-with xdotool and reads Orca's utterances from its debug log (ORCA_LOG), and
-fails on the first step where Orca does not say what it should."""
+with xdotool and reads Orca's utterances from the record its speech module
+writes (ORCA_SPEECH, a line per utterance), and fails on the first step where
+Orca does not say what it should."""
 
 import os
-import re
 import subprocess
 import time
 
+import gi
 import pyatspi
 
+gi.require_version("Gdk", "3.0")
+from gi.repository import Gdk  # noqa: E402
+
+SPEECH = os.environ["ORCA_SPEECH"]
 LOG = os.environ["ORCA_LOG"]
 PROGRAM_PID = int(os.environ["TAVRELO_PID"])
 WINDOW = os.environ["TAVRELO_WINDOW"]
 OPENED = os.environ["TAVRELO_OPENED"]
 TIMEOUT = 15.0
-# "SPEECH OUTPUT: 'text'" and then the voice, as a dict or a list of them.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\[?\{.*\}\]?)?$")
+HOLD = 0.08  # seconds a key is held down
+KEYMAP = Gdk.Keymap.get_for_display(Gdk.Display.open(os.environ["DISPLAY"]))
 
 
-class OrcaLog:
-    """Orca's debug log read as it grows, one step at a time."""
+class Speech:
+    """What Orca said, read from the record as it grows, one step at a time."""
 
-    def __init__(self, path):
-        self.log = open(path, encoding="utf-8", errors="replace")
+    def __init__(self):
+        self.record = open(SPEECH, encoding="utf-8", errors="replace")
         self.lines = []
 
     def read_new(self):
-        for line in self.log.readlines():
+        for line in self.record.readlines():
             self.lines.append(line.rstrip("\n"))
 
     def mark(self):
@@ -39,38 +44,66 @@ class OrcaLog:
         deadline = time.monotonic() + TIMEOUT
         while True:
             self.read_new()
-            for line in self.lines[since:]:
-                if predicate(line):
-                    return line
+            if any(predicate(line) for line in self.lines[since:]):
+                return
             if time.monotonic() > deadline:
                 raise AssertionError(f"timed out waiting for {what}; Orca said since: {self.spoken(since)}")
             time.sleep(0.05)
 
-    def settle(self, quiet=0.4):
-        """Waits until Orca has written nothing for quiet seconds: it is done
-        with the last key and the events that followed it."""
-        size = os.path.getsize(LOG)
+    def settle(self, quiet=0.7):
+        """Waits until Orca has neither spoken nor logged anything for quiet
+        seconds: it is done with the last key and the events that followed,
+        and with the half second in which a key it also binds pressed twice
+        (say all, where am I) could be pressed again."""
+        sizes = self._sizes()
         calm_since = time.monotonic()
         deadline = calm_since + TIMEOUT
         while time.monotonic() - calm_since < quiet:
             time.sleep(0.05)
-            now = os.path.getsize(LOG)
-            if now != size:
-                size, calm_since = now, time.monotonic()
+            now = self._sizes()
+            if now != sizes:
+                sizes, calm_since = now, time.monotonic()
             if time.monotonic() > deadline:
                 raise AssertionError("Orca never fell quiet")
         self.read_new()
 
+    @staticmethod
+    def _sizes():
+        return os.path.getsize(SPEECH), os.path.getsize(LOG)
+
     def spoken(self, since):
         self.read_new()
-        return [m.group(1) for m in (SPOKEN.search(line) for line in self.lines[since:]) if m]
+        return self.lines[since:]
 
 
-orca = OrcaLog(LOG)
+orca = Speech()
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "120", *names], check=True)
+    """Presses each key as a person does: held for a moment, then let go.
+    (Orca 51 takes a review key as repeated only when its handler runs before
+    the key is let go, as it does under a finger.)"""
+    for name in names:
+        if name.startswith("KP_"):
+            keypad(name, pyatspi.KEY_PRESS)
+            time.sleep(HOLD)
+            keypad(name, pyatspi.KEY_RELEASE)
+        else:
+            # Modifiers first down and last up, as fingers do.
+            parts = name.split("+")
+            subprocess.run(["xdotool", *[word for part in parts for word in ("keydown", part)], "sleep", str(HOLD),
+                            *[word for part in reversed(parts) for word in ("keyup", part)]], check=True)
+        time.sleep(0.12)
+
+
+def keypad(name, how):
+    """Presses or lets go the key that gives the keypad symbol with no
+    modifier held. (With Debian testing's keymaps xdotool reaches KP_Add
+    through a level of its key that holds Alt, and Alt with a keypad key
+    types a character instead.)"""
+    _found, entries = KEYMAP.get_entries_for_keyval(Gdk.keyval_from_name(name))
+    keycode = next(entry.keycode for entry in entries if entry.level == 0)
+    pyatspi.Registry.generateKeyboardEvent(keycode, None, how)
 
 
 def type_text(text):
@@ -133,8 +166,7 @@ HEARD = []
 def main():
     orca.wait_for("Orca to start", lambda line: "Screen reader on" in line)
     subprocess.run(["xdotool", "windowactivate", "--sync", WINDOW], check=True)
-    orca.wait_for("Orca to pick its Qt script", lambda line: "toolkits.Qt" in line)
-    orca.wait_for("Orca to read the first focus", lambda line: "page tab" in line and "SPEECH OUTPUT" in line)
+    orca.wait_for("Orca to read the first focus", lambda line: "page tab" in line)
     orca.settle()
 
     # The fields: label and whole text, once, the first visit included.
