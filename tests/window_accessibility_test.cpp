@@ -226,7 +226,12 @@ TEST_F(WindowAccessibilityTest, LinksAreLinksThatOpenTheirAddressOncePressed) {
     }
 }
 
+// A field tells no popup, which Orca would announce on entering it, though
+// it has a context menu.
 TEST_F(WindowAccessibilityTest, EditsAndThePatternListAreLabelledByTheirCaptions) {
+    for (QWidget* field : {static_cast<QWidget*>(window.edNumber), static_cast<QWidget*>(window.edPercent)})
+        EXPECT_FALSE(accessible(field)->state().hasPopup);
+
     const auto labelledBy = [](QWidget* control) {
         std::vector<QObject*> labels;
         for (const auto& [label, relation] : accessible(control)->relations(QAccessible::Label))
