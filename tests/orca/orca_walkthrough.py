@@ -6,6 +6,7 @@ writes (ORCA_SPEECH, a line per utterance), and fails on the first step where
 Orca does not say what it should."""
 
 import os
+import re
 import subprocess
 import time
 
@@ -16,7 +17,7 @@ gi.require_version("Gdk", "3.0")
 from gi.repository import Gdk  # noqa: E402
 
 SPEECH = os.environ["ORCA_SPEECH"]
-LOG = os.environ["ORCA_LOG"]
+ORCA_PID = int(os.environ["ORCA_PID"])
 PROGRAM_PID = int(os.environ["TAVRELO_PID"])
 WINDOW = os.environ["TAVRELO_WINDOW"]
 OPENED = os.environ["TAVRELO_OPENED"]
@@ -50,26 +51,26 @@ class Speech:
                 raise AssertionError(f"timed out waiting for {what}; Orca said since: {self.spoken(since)}")
             time.sleep(0.05)
 
-    def settle(self, quiet=0.7):
-        """Waits until Orca has neither spoken nor logged anything for quiet
-        seconds: it is done with the last key and the events that followed,
-        and with the half second in which a key it also binds pressed twice
-        (say all, where am I) could be pressed again."""
-        sizes = self._sizes()
+    def settle(self, quiet=1.0):
+        """Waits until Orca has neither spoken nor worked for quiet seconds:
+        it is done with the last key and the events that followed, with the
+        half second in which a key it also binds pressed twice (say all,
+        where am I) could be pressed again, and with the pause after which
+        the program announces new results. Orca at work uses the processor;
+        waiting for nothing, it uses none (its debug log, which would tell,
+        reaches the file a block at a time)."""
+        size, busy = os.path.getsize(SPEECH), cpu_seconds(ORCA_PID)
         calm_since = time.monotonic()
         deadline = calm_since + TIMEOUT
         while time.monotonic() - calm_since < quiet:
-            time.sleep(0.05)
-            now = self._sizes()
-            if now != sizes:
-                sizes, calm_since = now, time.monotonic()
+            time.sleep(0.1)
+            now_size, now_busy = os.path.getsize(SPEECH), cpu_seconds(ORCA_PID)
+            if now_size != size or now_busy - busy > 0.015:
+                calm_since = time.monotonic()
+            size, busy = now_size, now_busy
             if time.monotonic() > deadline:
                 raise AssertionError("Orca never fell quiet")
         self.read_new()
-
-    @staticmethod
-    def _sizes():
-        return os.path.getsize(SPEECH), os.path.getsize(LOG)
 
     def spoken(self, since):
         self.read_new()
@@ -80,19 +81,23 @@ orca = Speech()
 
 
 def keys(*names):
-    """Presses each key as a person does: held for a moment, then let go.
-    (Orca 51 takes a review key as repeated only when its handler runs before
-    the key is let go, as it does under a finger.)"""
+    """Presses each key as a person does. Modifiers go down a moment before
+    the key they modify, as under fingers (the accessibility bus reads the
+    modifiers of a key as they stand when it arrives). A keypad key (Orca's
+    review commands) is held for a moment: Orca 51 takes a review command as
+    repeated only when its handler runs before the key is let go."""
     for name in names:
-        if name.startswith("KP_"):
-            keypad(name, pyatspi.KEY_PRESS)
+        *modifiers, key = name.split("+")
+        if key.startswith("KP_"):
+            keypad(key, pyatspi.KEY_PRESS)
             time.sleep(HOLD)
-            keypad(name, pyatspi.KEY_RELEASE)
+            keypad(key, pyatspi.KEY_RELEASE)
+        elif modifiers:
+            subprocess.run(["xdotool", *[word for modifier in modifiers for word in ("keydown", modifier)],
+                            "sleep", str(HOLD), "key", key, "sleep", str(HOLD),
+                            *[word for modifier in reversed(modifiers) for word in ("keyup", modifier)]], check=True)
         else:
-            # Modifiers first down and last up, as fingers do.
-            parts = name.split("+")
-            subprocess.run(["xdotool", *[word for part in parts for word in ("keydown", part)], "sleep", str(HOLD),
-                            *[word for part in reversed(parts) for word in ("keyup", part)]], check=True)
+            subprocess.run(["xdotool", "key", key], check=True)
         time.sleep(0.12)
 
 
@@ -113,8 +118,7 @@ def type_text(text):
 def set_field(name, text):
     """Writes a field's text through its accessibility interface, as a
     dictation tool would, without moving the focus."""
-    app = next(app for app in pyatspi.Registry.getDesktop(0) if app is not None and app.name == "Tavrelo")
-    field = pyatspi.findDescendant(app, lambda node: node.getRole() == pyatspi.ROLE_TEXT and node.name == name)
+    field = pyatspi.findDescendant(program(), lambda node: node.getRole() == pyatspi.ROLE_TEXT and node.name == name)
     field.queryEditableText().setTextContents(text)
 
 
@@ -132,6 +136,38 @@ def step(title, *names, text=None, action=None):
     said = orca.spoken(start)
     HEARD.append((title, said))
     return said
+
+
+def expect_announced(title, said, phrase):
+    """Qt 6.8 brought announcements, messages a screen reader speaks though
+    no object changed: with an older Qt the program cannot have a copy or
+    the results after a typing pause spoken, and so they are not. This is
+    the one thing that the Qt versions this test runs on make the program
+    tell differently."""
+    version = program().get_toolkit_version()
+    if tuple(int(part) for part in version.split(".")[:2]) >= (6, 8):
+        expect(title, said, phrase)
+    else:
+        assert phrase not in " | ".join(said), f"{title}: Qt {version} announced {phrase!r}: {said}"
+        print(f"ok - {title} (Qt {version} cannot announce): {' | '.join(said)}")
+
+
+def expect_pattern(title, said, pattern):
+    """The chosen pattern, said once; twice by Orca 48, which says a list's
+    label, name, role and value, "Format: #.## combo box #.##", where Orca 43
+    and 51 leave out a value that the name already holds. The program could
+    name the list by its caption instead, but then Orca's review of the
+    screen, which reads a list by its name where its text holds no letter or
+    digit (as a pattern's does), would read "Format: Format:", and Orca 48,
+    which hears a new choice only by a new name, would say nothing on Up and
+    Down. This is the one thing that the Orca versions this test runs on say
+    differently of what the program shows them alike."""
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    major = int(re.search(r"(\d+)\.\d+", version).group(1))
+    times = 2 if major == 48 else 1
+    count = " | ".join(said).count(pattern)
+    assert count == times, f"{title}: Orca {major} said {pattern!r} {count} times, not {times}: {said}"
+    print(f"ok - {title}: {' | '.join(said)}")
 
 
 def expect(title, said, *wanted, once=True):
@@ -160,6 +196,10 @@ def expect_idle(title):
     print(f"ok - {title}: the program is idle ({used:.2f} s of CPU in a second)")
 
 
+def program():
+    return next(app for app in pyatspi.Registry.getDesktop(0) if app is not None and app.name == "Tavrelo")
+
+
 HEARD = []
 
 
@@ -173,7 +213,11 @@ def main():
     expect("Tab into the empty number field", step("Tab into Number", "Tab"), "Number text")
     step("type 200", text="200")
     expect("Tab into the empty percent field", step("Tab into Percent", "Tab"), "Percent % text")
-    step("type 15", text="15")
+    # The results, once the typing stops: those of 15 %, never those of 1 %.
+    said = step("type 15", text="15")
+    expect_announced("the new results after typing", said,
+                     "Percentage of the number: 30, Number less the percentage: 170, Number plus the percentage: 230")
+    assert not any("Percentage of the number: 2" in phrase for phrase in said), f"typing 15 said {said}"
 
     # Moving through a field as a screen-reader user does, then the review
     # commands: each answers, and the program stays idle.
@@ -204,10 +248,14 @@ def main():
     said = step("Tab to the first result", "Tab")
     expect("Tab to the first result", said, "What is 15% of 200", "Percentage of the number: 30")
     expect("where am I on a result", step("where am I", "KP_Enter"), "Percentage of the number: 30")
+    expect_announced("Return copies the result", step("Return on the result", "Return"), "Copied 30")
 
-    # The focused result's new value is said once as it changes.
+    # The focused result's new value is said once as it changes; the others
+    # after it.
     said = step("the percent becomes 20 while the result has the focus", action=lambda: set_field("Percent %", "20"))
     expect("a focused result is heard with its new value", said, "Percentage of the number: 40")
+    expect_announced("... and the other results", said,
+                     "Number less the percentage: 160, Number plus the percentage: 240")
     said = step("the percent goes back to 15", action=lambda: set_field("Percent %", "15"))
     expect("... each time it changes", said, "Percentage of the number: 30")
 
@@ -219,9 +267,10 @@ def main():
     for _ in range(4):
         step("Tab", "Tab")
     said = step("Tab to the pattern list", "Tab")
-    expect("Tab to the pattern list", said, "Format:", "#.##")
-    expect("Down chooses the next pattern", step("Down", "Down"), "#.###")
-    expect("Up chooses the one before", step("Up", "Up"), "#.##")
+    expect("Tab to the pattern list", said, "Format:")
+    expect_pattern("... and its chosen pattern", said, "#.##")
+    expect_pattern("Down chooses the next pattern", step("Down", "Down"), "#.###")
+    expect_pattern("Up chooses the one before", step("Up", "Up"), "#.##")
 
     # The language: the check box, once per toggle; then a result in Russian.
     said = step("Shift+Tab to the check box", "shift+Tab")
@@ -229,6 +278,7 @@ def main():
     expect("Space checks it, said once", step("Space", "space"), "checked")
     said = step("Shift+Tab to the last result", "shift+Tab")
     expect("a result in Russian", said, "Цена 200 плюс надбавка 15% равно", "Число плюс процент: 230")
+    expect_announced("a copy in Russian", step("Return on the result", "Return"), "Скопировано 230")
     step("Tab back to the check box", "Tab")
     expect("Space unchecks it, said once", step("Space", "space"), "not checked")
 

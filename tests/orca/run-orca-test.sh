@@ -95,10 +95,10 @@ if gsettings list-relocatable-schemas | grep -x org.gnome.Orca.TypingEcho >/dev/
   gsettings set org.gnome.Orca.TypingEcho:/org/gnome/orca/default/typing-echo/ key-echo false
 fi
 
-export ORCA_LOG="$work/orca.log"
-: >"$ORCA_LOG"
-orca --debug-file "$ORCA_LOG" >"$work/orca.out" 2>&1 &
+orca_log="$work/orca.log"
+orca --debug-file "$orca_log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
+export ORCA_PID=$orca_pid
 # Orca answers SIGTERM by shutting down through the buses it talks to, which
 # can wait for ever once the program is gone; it is this run's own, so it is
 # ended outright, before the desktop.
@@ -111,7 +111,7 @@ DESKTOP_PIDS+=($program_pid)
 export TAVRELO_PID=$program_pid
 
 keep_logs() {
-  [[ -z ${ORCA_KEEP_LOG:-} ]] || cp "$ORCA_LOG" "$ORCA_KEEP_LOG"
+  [[ -z ${ORCA_KEEP_LOG:-} ]] || cp "$orca_log" "$ORCA_KEEP_LOG"
 }
 
 program_failed() {
