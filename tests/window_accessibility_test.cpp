@@ -366,7 +366,7 @@ TEST_F(WindowAccessibilityTest, MessageBoxIsAModalAlert) {
     showAndActivate();
     QAccessible::Role role{};
     QAccessible::State state;
-    QString name, value;
+    QString name, value, description;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -375,6 +375,7 @@ TEST_F(WindowAccessibilityTest, MessageBoxIsAModalAlert) {
         state = alert->state();
         name = alert->text(QAccessible::Name);
         value = alert->text(QAccessible::Value);
+        description = alert->text(QAccessible::Description);
         box->accept();
     });
     tavrelo::MessageBoxReporter().showMessage("Please input correct values");
@@ -382,6 +383,7 @@ TEST_F(WindowAccessibilityTest, MessageBoxIsAModalAlert) {
     EXPECT_TRUE(state.modal);
     EXPECT_EQ(name, tavrelo::applicationTitle(QCoreApplication::applicationFilePath()));
     EXPECT_EQ(value, "Please input correct values");
+    EXPECT_EQ(description, "Please input correct values");
 }
 
 TEST_F(WindowAccessibilityTest, FocusedResultCopiesOnReturnEnterSpaceAndCtrlCOnce) {

@@ -18,8 +18,10 @@ QString AccessibleMessageBox::text(QAccessible::Text kind) const {
     }
     case QAccessible::Value:
         return box()->text();
-    case QAccessible::Description:
-        return box()->accessibleDescription();
+    case QAccessible::Description: {
+        const QString description = box()->accessibleDescription();
+        return description.isEmpty() ? box()->text() : description;
+    }
     default:
         return QAccessibleWidget::text(kind);
     }
