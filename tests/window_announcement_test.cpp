@@ -128,7 +128,9 @@ TEST_F(WindowAnnouncementTest, OnlyResultsThatChangedSinceTheLastPauseAreTold) {
     EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(WindowAnnouncementTest, NeitherThePlaceholderNorTheFocusedResultIsTold) {
+// What stands for no result is no result to tell; the focused result is
+// told with the others.
+TEST_F(WindowAnnouncementTest, ThePlaceholderIsNotToldTheFocusedResultIs) {
     enter("200", "15");
     QTest::qWait(afterPause);
     heard.clear();
@@ -137,11 +139,11 @@ TEST_F(WindowAnnouncementTest, NeitherThePlaceholderNorTheFocusedResultIsTold) {
     QTest::qWait(afterPause);
     EXPECT_TRUE(heard.empty());
 
-    // The focused result speaks its own new name; the others are announced.
     window.lbl_v1_result->setFocus(Qt::TabFocusReason);
     window.edPercent->setText("20");  // as dictation writes it, the focus staying
     QTest::qWait(afterPause);
-    EXPECT_EQ(heard, whereAnnounced({polite("Number less the percentage: 160, Number plus the percentage: 240")}));
+    EXPECT_EQ(heard, whereAnnounced({polite("Percentage of the number: 40, Number less the percentage: 160, "
+                                            "Number plus the percentage: 240")}));
 }
 
 }  // namespace

@@ -138,35 +138,32 @@ def step(title, *names, text=None, action=None):
     return said
 
 
-def expect_announced(title, said, phrase):
+def qt_announces():
     """Qt 6.8 brought announcements, messages a screen reader speaks though
     no object changed: with an older Qt the program cannot have a copy or
-    the results after a typing pause spoken, and so they are not. This is
-    the one thing that the Qt versions this test runs on make the program
-    tell differently."""
+    the results after a typing pause spoken. The one thing that the Qt
+    versions this test runs on make the program tell differently."""
     version = program().get_toolkit_version()
-    if tuple(int(part) for part in version.split(".")[:2]) >= (6, 8):
+    return tuple(int(part) for part in version.split(".")[:2]) >= (6, 8)
+
+
+def orca_major():
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    return int(re.search(r"(\d+)\.\d+", version).group(1))
+
+
+def expect_announced(title, said, phrase):
+    """Said once where Qt announces; not said where it cannot."""
+    if qt_announces():
         expect(title, said, phrase)
     else:
-        assert phrase not in " | ".join(said), f"{title}: Qt {version} announced {phrase!r}: {said}"
-        print(f"ok - {title} (Qt {version} cannot announce): {' | '.join(said)}")
+        assert phrase not in " | ".join(said), f"{title}: announced without announcements: {said}"
+        print(f"ok - {title} (Qt {program().get_toolkit_version()} cannot announce): {' | '.join(said)}")
 
 
-def expect_pattern(title, said, pattern):
-    """The chosen pattern, said once; twice by Orca 48, which says a list's
-    label, name, role and value, "Format: #.## combo box #.##", where Orca 43
-    and 51 leave out a value that the name already holds. The program could
-    name the list by its caption instead, but then Orca's review of the
-    screen, which reads a list by its name where its text holds no letter or
-    digit (as a pattern's does), would read "Format: Format:", and Orca 48,
-    which hears a new choice only by a new name, would say nothing on Up and
-    Down. This is the one thing that the Orca versions this test runs on say
-    differently of what the program shows them alike."""
-    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
-    major = int(re.search(r"(\d+)\.\d+", version).group(1))
-    times = 2 if major == 48 else 1
-    count = " | ".join(said).count(pattern)
-    assert count == times, f"{title}: Orca {major} said {pattern!r} {count} times, not {times}: {said}"
+def expect_times(title, said, phrase, times):
+    count = " | ".join(said).count(phrase)
+    assert count == times, f"{title}: Orca {orca_major()} said {phrase!r} {count} times, not {times}: {said}"
     print(f"ok - {title}: {' | '.join(said)}")
 
 
@@ -250,14 +247,18 @@ def main():
     expect("where am I on a result", step("where am I", "KP_Enter"), "Percentage of the number: 30")
     expect_announced("Return copies the result", step("Return on the result", "Return"), "Copied 30")
 
-    # The focused result's new value is said once as it changes; the others
-    # after it.
+    # The focused result's new value is said as it changes, with the other
+    # results where Qt announces. Orca 43 and 48 speak the focused result's
+    # new name; Orca 51 passes over a name that differs by a number alone,
+    # and hears it in the announcement, which Orca 48 speaks too: it alone
+    # says the focused result twice.
+    focused_times = 2 if orca_major() == 48 and qt_announces() else 1
     said = step("the percent becomes 20 while the result has the focus", action=lambda: set_field("Percent %", "20"))
-    expect("a focused result is heard with its new value", said, "Percentage of the number: 40")
-    expect_announced("... and the other results", said,
-                     "Number less the percentage: 160, Number plus the percentage: 240")
+    expect_times("a focused result is heard with its new value", said, "Percentage of the number: 40", focused_times)
+    expect_announced("... and the other results", said, "Percentage of the number: 40, Number less the percentage: 160, "
+                     "Number plus the percentage: 240")
     said = step("the percent goes back to 15", action=lambda: set_field("Percent %", "15"))
-    expect("... each time it changes", said, "Percentage of the number: 30")
+    expect_times("... each time it changes", said, "Percentage of the number: 30", focused_times)
 
     # Back into a field that holds text: its label and whole text, once.
     said = step("Shift+Tab back into the percent field", "shift+Tab")
@@ -266,11 +267,18 @@ def main():
     # The pattern list: its caption and chosen pattern, then each new one.
     for _ in range(4):
         step("Tab", "Tab")
+    # Orca 48 says a list's label, name, role and value, "Format: #.## combo
+    # box #.##", where Orca 43 and 51 leave out a value that the name already
+    # holds. The program could name the list by its caption instead, but
+    # Orca's review of the screen reads a list by its name where its text
+    # holds no letter or digit, as a pattern's does ("Format: Format:"), and
+    # Orca 48 hears a new choice only by the list's new name.
+    pattern_times = 2 if orca_major() == 48 else 1
     said = step("Tab to the pattern list", "Tab")
     expect("Tab to the pattern list", said, "Format:")
-    expect_pattern("... and its chosen pattern", said, "#.##")
-    expect_pattern("Down chooses the next pattern", step("Down", "Down"), "#.###")
-    expect_pattern("Up chooses the one before", step("Up", "Up"), "#.##")
+    expect_times("... and its chosen pattern", said, "#.##", pattern_times)
+    expect_times("Down chooses the next pattern", step("Down", "Down"), "#.###", pattern_times)
+    expect_times("Up chooses the one before", step("Up", "Up"), "#.##", pattern_times)
 
     # The language: the check box, once per toggle; then a result in Russian.
     said = step("Shift+Tab to the check box", "shift+Tab")

@@ -36,7 +36,7 @@ void NewResultsAnnouncer::announce() {
         if (caption == result.heard)
             continue;
         result.heard = caption;
-        if (caption != placeholder_ && !result.label->hasFocus())
+        if (caption != placeholder_)
             changed << QAccessible::queryAccessibleInterface(result.label)->text(QAccessible::Name);
     }
     if (!changed.isEmpty())

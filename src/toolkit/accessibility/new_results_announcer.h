@@ -5,9 +5,10 @@
 // that changed since they were last heard, in one polite message:
 // "Percentage of the number: 30, Number plus the percentage: 230". Never on
 // each keystroke, never a result that came out the same or shows that there
-// is none, nothing while a message box is up, and never the result that has
-// the focus, which a screen reader speaks by its new name (see
-// ResultAnnouncer). Where Qt cannot announce it does nothing.
+// is none, and nothing while a message box is up. The result that has the
+// focus is told with the others: its new name (see ResultAnnouncer) differs
+// from the old by a number alone, which Orca 51 passes over as no change.
+// Where Qt cannot announce it does nothing.
 // It lives as long as its parent.
 
 #include <QObject>
