@@ -366,7 +366,8 @@ TEST_F(WindowAccessibilityTest, MessageBoxIsAModalAlert) {
     showAndActivate();
     QAccessible::Role role{};
     QAccessible::State state;
-    QString name, value, description;
+    QString name, value;
+    bool messageTakesFocus = true;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -375,7 +376,9 @@ TEST_F(WindowAccessibilityTest, MessageBoxIsAModalAlert) {
         state = alert->state();
         name = alert->text(QAccessible::Name);
         value = alert->text(QAccessible::Value);
-        description = alert->text(QAccessible::Description);
+        // A screen reader reads an alert's labels that cannot take the focus.
+        const QAccessibleInterface* message = findChild(alert, QAccessible::StaticText, value);
+        messageTakesFocus = message == nullptr || message->state().focusable;
         box->accept();
     });
     tavrelo::MessageBoxReporter().showMessage("Please input correct values");
@@ -383,7 +386,7 @@ TEST_F(WindowAccessibilityTest, MessageBoxIsAModalAlert) {
     EXPECT_TRUE(state.modal);
     EXPECT_EQ(name, tavrelo::applicationTitle(QCoreApplication::applicationFilePath()));
     EXPECT_EQ(value, "Please input correct values");
-    EXPECT_EQ(description, "Please input correct values");
+    EXPECT_FALSE(messageTakesFocus);
 }
 
 TEST_F(WindowAccessibilityTest, FocusedResultCopiesOnReturnEnterSpaceAndCtrlCOnce) {

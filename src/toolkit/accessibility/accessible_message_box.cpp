@@ -18,10 +18,8 @@ QString AccessibleMessageBox::text(QAccessible::Text kind) const {
     }
     case QAccessible::Value:
         return box()->text();
-    case QAccessible::Description: {
-        const QString description = box()->accessibleDescription();
-        return description.isEmpty() ? box()->text() : description;
-    }
+    case QAccessible::Description:
+        return box()->accessibleDescription();
     default:
         return QAccessibleWidget::text(kind);
     }
