@@ -247,18 +247,22 @@ def main():
     expect("where am I on a result", step("where am I", "KP_Enter"), "Percentage of the number: 30")
     expect_announced("Return copies the result", step("Return on the result", "Return"), "Copied 30")
 
-    # The focused result's new value is said as it changes, with the other
-    # results where Qt announces. Orca 43 and 48 speak the focused result's
-    # new name; Orca 51 passes over a name that differs by a number alone,
-    # and hears it in the announcement, which Orca 48 speaks too: it alone
-    # says the focused result twice.
-    focused_times = 2 if orca_major() == 48 and qt_announces() else 1
-    said = step("the percent becomes 20 while the result has the focus", action=lambda: set_field("Percent %", "20"))
-    expect_times("a focused result is heard with its new value", said, "Percentage of the number: 40", focused_times)
-    expect_announced("... and the other results", said, "Percentage of the number: 40, Number less the percentage: 160, "
-                     "Number plus the percentage: 240")
-    said = step("the percent goes back to 15", action=lambda: set_field("Percent %", "15"))
-    expect_times("... each time it changes", said, "Percentage of the number: 30", focused_times)
+    # The focused result's new value is said as it changes: by its new name,
+    # and where Qt announces, with the other results after the pause. Orca 43
+    # and 48 speak a focused object's new name; Orca 51 passes over a name
+    # that differs from the one it kept by a number alone, and hears the value
+    # in the announcement. So where Qt announces the focused result is heard
+    # once or twice, by Orca 48 twice.
+    for percent, value, others in [("20", "40", "Number less the percentage: 160, Number plus the percentage: 240"),
+                                   ("15", "30", "Number less the percentage: 170, Number plus the percentage: 230")]:
+        said = step(f"the percent becomes {percent} while the result has the focus",
+                    action=lambda percent=percent: set_field("Percent %", percent))
+        new_name = f"Percentage of the number: {value}"
+        times = " | ".join(said).count(new_name)
+        expected = ({2} if orca_major() == 48 else {1, 2}) if qt_announces() else {1}
+        assert times in expected, f"the focused result's {new_name!r} was said {times} times: {said}"
+        print(f"ok - a focused result is heard with its new value {value}: {' | '.join(said)}")
+        expect_announced("... and the other results with it", said, f"{new_name}, {others}")
 
     # Back into a field that holds text: its label and whole text, once.
     said = step("Shift+Tab back into the percent field", "shift+Tab")
