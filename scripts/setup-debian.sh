@@ -12,7 +12,7 @@ declare -A groups=(
   [desktop]="xvfb xauth openbox xdotool xclip x11-utils imagemagick qt6ct desktop-file-utils appstream"
   [fuzz]="clang libclang-rt-dev"
   [tools]="valgrind"
-  [accessibility]="xvfb openbox xdotool xclip x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca libglib2.0-bin dconf-gsettings-backend"
+  [accessibility]="xvfb openbox xdotool xclip x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend"
   [package]="build-essential debhelper dpkg-dev lintian"
   [arm64]="g++-aarch64-linux-gnu qemu-user cmake ninja-build pkg-config python3 libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64"
   # Tavrelo for Windows x64: the MinGW-w64 cross compiler, Qt's host tools and

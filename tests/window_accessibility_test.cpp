@@ -228,7 +228,12 @@ TEST_F(WindowAccessibilityTest, LinksAreLinksThatOpenTheirAddressOncePressed) {
     }
 }
 
+// A field tells no popup, which Orca would announce on entering it, though
+// it has a context menu.
 TEST_F(WindowAccessibilityTest, EditsAndThePatternListAreLabelledByTheirCaptions) {
+    for (QWidget* field : {static_cast<QWidget*>(window.edNumber), static_cast<QWidget*>(window.edPercent)})
+        EXPECT_FALSE(accessible(field)->state().hasPopup);
+
     const auto labelledBy = [](QWidget* control) {
         std::vector<QObject*> labels;
         for (const auto& [label, relation] : accessible(control)->relations(QAccessible::Label))
@@ -441,6 +446,7 @@ TEST_F(WindowAccessibilityTest, MessageBoxIsAModalAlert) {
     QAccessible::Role role{};
     QAccessible::State state;
     QString name, value;
+    bool messageTakesFocus = true;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -449,6 +455,9 @@ TEST_F(WindowAccessibilityTest, MessageBoxIsAModalAlert) {
         state = alert->state();
         name = alert->text(QAccessible::Name);
         value = alert->text(QAccessible::Value);
+        // A screen reader reads an alert's labels that cannot take the focus.
+        const QAccessibleInterface* message = findChild(alert, QAccessible::StaticText, value);
+        messageTakesFocus = message == nullptr || message->state().focusable;
         box->accept();
     });
     tavrelo::MessageBoxReporter().showMessage("Please input correct values");
@@ -456,6 +465,7 @@ TEST_F(WindowAccessibilityTest, MessageBoxIsAModalAlert) {
     EXPECT_TRUE(state.modal);
     EXPECT_EQ(name, tavrelo::applicationTitle(QCoreApplication::applicationFilePath()));
     EXPECT_EQ(value, "Please input correct values");
+    EXPECT_FALSE(messageTakesFocus);
 }
 
 TEST_F(WindowAccessibilityTest, FocusedResultCopiesOnReturnEnterSpaceAndCtrlCOnce) {

@@ -4,11 +4,13 @@
 #include "core/percentages.h"
 #include "toolkit/accessibility/accessibility.h"
 #include "toolkit/accessibility/drop_down_list_sync.h"
+#include "toolkit/accessibility/new_results_announcer.h"
 #include "toolkit/controls/control_text.h"
 #include "toolkit/controls/dispatch.h"
 #include "toolkit/controls/edge_style.h"
 #include "toolkit/controls/font_pixel_heights.h"
 #include "toolkit/controls/reporter.h"
+#include "toolkit/platform/announcement.h"
 #include "toolkit/platform/clipboard.h"
 #include "window/links.h"
 
@@ -32,6 +34,8 @@ using tavrelo::writeWindowCaption;
 
 constexpr char versionText[] = "1.0 Build 05";
 constexpr char buildDate[] = "30 May 2012";
+// What a result label shows until there is a result.
+const QString noResult = QStringLiteral("...");
 
 // Blanks and control characters around a field: every code unit up to U+0020.
 QString trimmedControlChars(const QString& text) {
@@ -90,6 +94,7 @@ TFormTavreloCalculator::TFormTavreloCalculator(tavrelo::Reporter& reporter, tavr
         control->setStyle(edges);
     applyLinks();
     new tavrelo::DropDownListSync(cbFormat);
+    new tavrelo::NewResultsAnnouncer({lbl_v1_result, lbl_d_minus, lbl_d_plus}, noResult, this);
     wireEvents();
     dispatch(&TFormTavreloCalculator::FormCreate, this);
 }
@@ -109,9 +114,9 @@ void TFormTavreloCalculator::UpdateCalculator() {
     writeText(edPercent, commasToPoints(edPercent->text()));
     writeText(edNumber, commasToPoints(edNumber->text()));
 
-    writeText(lbl_v1_result, QStringLiteral("..."));
-    writeText(lbl_d_minus, QStringLiteral("..."));
-    writeText(lbl_d_plus, QStringLiteral("..."));
+    writeText(lbl_v1_result, noResult);
+    writeText(lbl_d_minus, noResult);
+    writeText(lbl_d_plus, noResult);
 
     if (edNumber->text().isEmpty() || edPercent->text().isEmpty())
         return;
@@ -202,7 +207,11 @@ void TFormTavreloCalculator::lblAboutClick(QObject* Sender) {
 }
 
 void TFormTavreloCalculator::lbl_v1_resultClick(QObject* Sender) {
-    tavrelo::putOnClipboard(senderAs<tavrelo::ClickableLabel>(Sender)->text(), *this);
+    const QString result = senderAs<tavrelo::ClickableLabel>(Sender)->text();
+    tavrelo::putOnClipboard(result, *this);
+    // The answer to the key just pressed, said in place of whatever was being said.
+    tavrelo::announce(Sender, (FisRussian ? QStringLiteral("Скопировано ") : QStringLiteral("Copied ")) + result,
+                      tavrelo::Urgency::Assertive);
 }
 
 void TFormTavreloCalculator::resizeEvent(QResizeEvent* event) {

@@ -1,34 +1,40 @@
 #!/usr/bin/python3
 """What Orca says as a blind user walks through the running window by
 keyboard. run-orca-test.sh starts the program and Orca; this script types keys
-with xdotool and reads Orca's utterances from its debug log (ORCA_LOG), and
-fails on the first step where Orca does not say what it should."""
+with xdotool and reads Orca's utterances from the record its speech module
+writes (ORCA_SPEECH, a line per utterance), and fails on the first step where
+Orca does not say what it should."""
 
 import os
 import re
 import subprocess
 import time
 
+import gi
 import pyatspi
 
-LOG = os.environ["ORCA_LOG"]
+gi.require_version("Gdk", "3.0")
+from gi.repository import Gdk  # noqa: E402
+
+SPEECH = os.environ["ORCA_SPEECH"]
+ORCA_PID = int(os.environ["ORCA_PID"])
 PROGRAM_PID = int(os.environ["TAVRELO_PID"])
 WINDOW = os.environ["TAVRELO_WINDOW"]
 OPENED = os.environ["TAVRELO_OPENED"]
 TIMEOUT = 15.0
-# "SPEECH OUTPUT: 'text'" and then the voice, as a dict or a list of them.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\[?\{.*\}\]?)?$")
+HOLD = 0.08  # seconds a key is held down
+KEYMAP = Gdk.Keymap.get_for_display(Gdk.Display.open(os.environ["DISPLAY"]))
 
 
-class OrcaLog:
-    """Orca's debug log read as it grows, one step at a time."""
+class Speech:
+    """What Orca said, read from the record as it grows, one step at a time."""
 
-    def __init__(self, path):
-        self.log = open(path, encoding="utf-8", errors="replace")
+    def __init__(self):
+        self.record = open(SPEECH, encoding="utf-8", errors="replace")
         self.lines = []
 
     def read_new(self):
-        for line in self.log.readlines():
+        for line in self.record.readlines():
             self.lines.append(line.rstrip("\n"))
 
     def mark(self):
@@ -39,38 +45,70 @@ class OrcaLog:
         deadline = time.monotonic() + TIMEOUT
         while True:
             self.read_new()
-            for line in self.lines[since:]:
-                if predicate(line):
-                    return line
+            if any(predicate(line) for line in self.lines[since:]):
+                return
             if time.monotonic() > deadline:
                 raise AssertionError(f"timed out waiting for {what}; Orca said since: {self.spoken(since)}")
             time.sleep(0.05)
 
-    def settle(self, quiet=0.4):
-        """Waits until Orca has written nothing for quiet seconds: it is done
-        with the last key and the events that followed it."""
-        size = os.path.getsize(LOG)
+    def settle(self, quiet=1.0):
+        """Waits until Orca has neither spoken nor worked for quiet seconds:
+        it is done with the last key and the events that followed, with the
+        half second in which a key it also binds pressed twice (say all,
+        where am I) could be pressed again, and with the pause after which
+        the program announces new results. Orca at work uses the processor;
+        waiting for nothing, it uses none (its debug log, which would tell,
+        reaches the file a block at a time)."""
+        size, busy = os.path.getsize(SPEECH), cpu_seconds(ORCA_PID)
         calm_since = time.monotonic()
         deadline = calm_since + TIMEOUT
         while time.monotonic() - calm_since < quiet:
-            time.sleep(0.05)
-            now = os.path.getsize(LOG)
-            if now != size:
-                size, calm_since = now, time.monotonic()
+            time.sleep(0.1)
+            now_size, now_busy = os.path.getsize(SPEECH), cpu_seconds(ORCA_PID)
+            if now_size != size or now_busy - busy > 0.015:
+                calm_since = time.monotonic()
+            size, busy = now_size, now_busy
             if time.monotonic() > deadline:
                 raise AssertionError("Orca never fell quiet")
         self.read_new()
 
     def spoken(self, since):
         self.read_new()
-        return [m.group(1) for m in (SPOKEN.search(line) for line in self.lines[since:]) if m]
+        return self.lines[since:]
 
 
-orca = OrcaLog(LOG)
+orca = Speech()
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "120", *names], check=True)
+    """Presses each key as a person does. Modifiers go down a moment before
+    the key they modify, as under fingers (the accessibility bus reads the
+    modifiers of a key as they stand when it arrives). A keypad key (Orca's
+    review commands) is held for a moment: Orca 51 takes a review command as
+    repeated only when its handler runs before the key is let go."""
+    for name in names:
+        *modifiers, key = name.split("+")
+        if key.startswith("KP_"):
+            keypad(key, pyatspi.KEY_PRESS)
+            time.sleep(HOLD)
+            keypad(key, pyatspi.KEY_RELEASE)
+        elif modifiers:
+            subprocess.run(["xdotool", *[word for modifier in modifiers for word in ("keydown", modifier)],
+                            "sleep", str(HOLD), "key", key, "sleep", str(HOLD),
+                            *[word for modifier in reversed(modifiers) for word in ("keyup", modifier)]], check=True)
+        else:
+            subprocess.run(["xdotool", "key", key], check=True)
+        time.sleep(0.12)
+
+
+def keypad(name, how):
+    """Presses or lets go the key that gives the keypad symbol with no
+    modifier held. (With Debian testing's keymaps xdotool reaches KP_Add
+    through a level of its key that holds Alt, and Alt with a keypad key
+    types a character instead.)"""
+    _found, entries = KEYMAP.get_entries_for_keyval(Gdk.keyval_from_name(name))
+    keycode = next(entry.keycode for entry in entries if entry.level == 0)
+    pyatspi.Registry.generateKeyboardEvent(keycode, None, how)
 
 
 def type_text(text):
@@ -80,8 +118,7 @@ def type_text(text):
 def set_field(name, text):
     """Writes a field's text through its accessibility interface, as a
     dictation tool would, without moving the focus."""
-    app = next(app for app in pyatspi.Registry.getDesktop(0) if app is not None and app.name == "Tavrelo")
-    field = pyatspi.findDescendant(app, lambda node: node.getRole() == pyatspi.ROLE_TEXT and node.name == name)
+    field = pyatspi.findDescendant(program(), lambda node: node.getRole() == pyatspi.ROLE_TEXT and node.name == name)
     field.queryEditableText().setTextContents(text)
 
 
@@ -99,6 +136,35 @@ def step(title, *names, text=None, action=None):
     said = orca.spoken(start)
     HEARD.append((title, said))
     return said
+
+
+def qt_announces():
+    """Qt 6.8 brought announcements, messages a screen reader speaks though
+    no object changed: with an older Qt the program cannot have a copy or
+    the results after a typing pause spoken. The one thing that the Qt
+    versions this test runs on make the program tell differently."""
+    version = program().get_toolkit_version()
+    return tuple(int(part) for part in version.split(".")[:2]) >= (6, 8)
+
+
+def orca_major():
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    return int(re.search(r"(\d+)\.\d+", version).group(1))
+
+
+def expect_announced(title, said, phrase):
+    """Said once where Qt announces; not said where it cannot."""
+    if qt_announces():
+        expect(title, said, phrase)
+    else:
+        assert phrase not in " | ".join(said), f"{title}: announced without announcements: {said}"
+        print(f"ok - {title} (Qt {program().get_toolkit_version()} cannot announce): {' | '.join(said)}")
+
+
+def expect_times(title, said, phrase, times):
+    count = " | ".join(said).count(phrase)
+    assert count == times, f"{title}: Orca {orca_major()} said {phrase!r} {count} times, not {times}: {said}"
+    print(f"ok - {title}: {' | '.join(said)}")
 
 
 def expect(title, said, *wanted, once=True):
@@ -127,21 +193,28 @@ def expect_idle(title):
     print(f"ok - {title}: the program is idle ({used:.2f} s of CPU in a second)")
 
 
+def program():
+    return next(app for app in pyatspi.Registry.getDesktop(0) if app is not None and app.name == "Tavrelo")
+
+
 HEARD = []
 
 
 def main():
     orca.wait_for("Orca to start", lambda line: "Screen reader on" in line)
     subprocess.run(["xdotool", "windowactivate", "--sync", WINDOW], check=True)
-    orca.wait_for("Orca to pick its Qt script", lambda line: "toolkits.Qt" in line)
-    orca.wait_for("Orca to read the first focus", lambda line: "page tab" in line and "SPEECH OUTPUT" in line)
+    orca.wait_for("Orca to read the first focus", lambda line: "page tab" in line)
     orca.settle()
 
     # The fields: label and whole text, once, the first visit included.
     expect("Tab into the empty number field", step("Tab into Number", "Tab"), "Number text")
     step("type 200", text="200")
     expect("Tab into the empty percent field", step("Tab into Percent", "Tab"), "Percent % text")
-    step("type 15", text="15")
+    # The results, once the typing stops: those of 15 %, never those of 1 %.
+    said = step("type 15", text="15")
+    expect_announced("the new results after typing", said,
+                     "Percentage of the number: 30, Number less the percentage: 170, Number plus the percentage: 230")
+    assert not any("Percentage of the number: 2" in phrase for phrase in said), f"typing 15 said {said}"
 
     # Moving through a field as a screen-reader user does, then the review
     # commands: each answers, and the program stays idle.
@@ -172,12 +245,24 @@ def main():
     said = step("Tab to the first result", "Tab")
     expect("Tab to the first result", said, "What is 15% of 200", "Percentage of the number: 30")
     expect("where am I on a result", step("where am I", "KP_Enter"), "Percentage of the number: 30")
+    expect_announced("Return copies the result", step("Return on the result", "Return"), "Copied 30")
 
-    # The focused result's new value is said once as it changes.
-    said = step("the percent becomes 20 while the result has the focus", action=lambda: set_field("Percent %", "20"))
-    expect("a focused result is heard with its new value", said, "Percentage of the number: 40")
-    said = step("the percent goes back to 15", action=lambda: set_field("Percent %", "15"))
-    expect("... each time it changes", said, "Percentage of the number: 30")
+    # The focused result's new value is said as it changes: by its new name,
+    # and where Qt announces, with the other results after the pause. Orca 43
+    # and 48 speak a focused object's new name; Orca 51 passes over a name
+    # that differs from the one it kept by a number alone, and hears the value
+    # in the announcement. So where Qt announces the focused result is heard
+    # once or twice, by Orca 48 twice.
+    for percent, value, others in [("20", "40", "Number less the percentage: 160, Number plus the percentage: 240"),
+                                   ("15", "30", "Number less the percentage: 170, Number plus the percentage: 230")]:
+        said = step(f"the percent becomes {percent} while the result has the focus",
+                    action=lambda percent=percent: set_field("Percent %", percent))
+        new_name = f"Percentage of the number: {value}"
+        times = " | ".join(said).count(new_name)
+        expected = ({2} if orca_major() == 48 else {1, 2}) if qt_announces() else {1}
+        assert times in expected, f"the focused result's {new_name!r} was said {times} times: {said}"
+        print(f"ok - a focused result is heard with its new value {value}: {' | '.join(said)}")
+        expect_announced("... and the other results with it", said, f"{new_name}, {others}")
 
     # Back into a field that holds text: its label and whole text, once.
     said = step("Shift+Tab back into the percent field", "shift+Tab")
@@ -186,10 +271,18 @@ def main():
     # The pattern list: its caption and chosen pattern, then each new one.
     for _ in range(4):
         step("Tab", "Tab")
+    # Orca 48 says a list's label, name, role and value, "Format: #.## combo
+    # box #.##", where Orca 43 and 51 leave out a value that the name already
+    # holds. The program could name the list by its caption instead, but
+    # Orca's review of the screen reads a list by its name where its text
+    # holds no letter or digit, as a pattern's does ("Format: Format:"), and
+    # Orca 48 hears a new choice only by the list's new name.
+    pattern_times = 2 if orca_major() == 48 else 1
     said = step("Tab to the pattern list", "Tab")
-    expect("Tab to the pattern list", said, "Format:", "#.##")
-    expect("Down chooses the next pattern", step("Down", "Down"), "#.###")
-    expect("Up chooses the one before", step("Up", "Up"), "#.##")
+    expect("Tab to the pattern list", said, "Format:")
+    expect_times("... and its chosen pattern", said, "#.##", pattern_times)
+    expect_times("Down chooses the next pattern", step("Down", "Down"), "#.###", pattern_times)
+    expect_times("Up chooses the one before", step("Up", "Up"), "#.##", pattern_times)
 
     # The language: the check box, once per toggle; then a result in Russian.
     said = step("Shift+Tab to the check box", "shift+Tab")
@@ -197,6 +290,7 @@ def main():
     expect("Space checks it, said once", step("Space", "space"), "checked")
     said = step("Shift+Tab to the last result", "shift+Tab")
     expect("a result in Russian", said, "Цена 200 плюс надбавка 15% равно", "Число плюс процент: 230")
+    expect_announced("a copy in Russian", step("Return on the result", "Return"), "Скопировано 230")
     step("Tab back to the check box", "Tab")
     expect("Space unchecks it, said once", step("Space", "space"), "not checked")
 

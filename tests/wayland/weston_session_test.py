@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The real window under a real Wayland compositor.
 
-Runs weston 10 (its desktop shell, on its x11 backend inside a private Xvfb,
+Runs weston (its desktop shell, on its x11 backend inside a private Xvfb,
 which takes xdotool keys), starts the program on Qt's Wayland platform with the
-client's protocol log (WAYLAND_DEBUG=1), and asks for maximise and fullscreen
+client's protocol log (WAYLAND_DEBUG=1), read as the messages it names and not
+by its punctuation, and asks for maximise and fullscreen
 the way a user does: weston's own shortcuts, Super+Shift+M and Super+Shift+F.
 The same for the program's message box. Checks that:
 
@@ -26,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from typing import NamedTuple
 
 SKIPPED = 77
 APP_ID = "example.tavrelo.Tavrelo"
@@ -172,12 +174,11 @@ class Session:
               f"the program ended with exit code {self.app.returncode}:\n" + "\n".join(
                   line for line in self.log().splitlines() if "error" in line.lower()))
 
-    def wait_in_log(self, what, pattern, since=0):
-        regex = re.compile(pattern)
-
+    def wait_for_message(self, what, matches, since=0):
+        """The first message of the protocol log from offset since on that matches."""
         def probe():
             self.alive()
-            return regex.search(self.log(), since)
+            return next((message for message in messages(self.log()[since:]) if matches(message)), None)
         return wait_for(what, probe)
 
     def xdotool(self, *arguments):
@@ -220,19 +221,59 @@ class Session:
                     process.wait()
 
 
+class Message(NamedTuple):
+    """One line of the protocol log: a request or an event, the interface
+    and id of the object it is for, and the words and numbers of its
+    arguments (line keeps the whole line, for its strings)."""
+    interface: str
+    object: int
+    name: str
+    arguments: list
+    line: str
+
+
+TOKEN = re.compile(r"[A-Za-z_]\w*|-?\d+")
+
+
+def messages(log):
+    """The messages of a protocol log, read from its words and numbers alone:
+    libwayland writes "xdg_toplevel@13.configure(1024, 768, ...)" up to 1.22,
+    "xdg_toplevel#13.configure(...)" from 1.23 on, each after a time and,
+    lately, the name of a queue. The message is the first word, number, word
+    whose first word names an interface, as every protocol's do: with an
+    underscore (wl_surface, xdg_toplevel)."""
+    found = []
+    for line in log.splitlines():
+        tokens = [int(token) if token.lstrip("-").isdigit() else token for token in TOKEN.findall(line)]
+        for at in range(len(tokens) - 2):
+            interface, number, name = tokens[at:at + 3]
+            if isinstance(interface, str) and "_" in interface and isinstance(number, int) and isinstance(name, str):
+                found.append(Message(interface, number, name, tokens[at + 3:], line))
+                break
+    return found
+
+
+def is_message(interface, name, object_id=None):
+    return lambda message: (message.interface == interface and message.name == name
+                            and object_id in (None, message.object))
+
+
 class Toplevel:
     """One xdg_toplevel of the program, as its protocol log names it."""
 
     def __init__(self, surface, toplevel):
         self.surface, self.toplevel = surface, toplevel
 
-    def geometry_pattern(self, width, height):
-        return rf"xdg_surface@{self.surface}\.set_window_geometry\(0, 0, {width}, {height}\)"
+    def has_geometry(self, width, height):
+        geometry = is_message("xdg_surface", "set_window_geometry", self.surface)
+        return lambda message: geometry(message) and message.arguments == [0, 0, width, height]
 
 
 def toplevels(log):
-    return [Toplevel(*match) for match in
-            re.findall(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)", log)]
+    """Each toplevel the program made: the surface it asked a toplevel for, and the id of that toplevel."""
+    made = [message for message in messages(log) if is_message("xdg_surface", "get_toplevel")(message)]
+    return [Toplevel(message.object, message.arguments[message.arguments.index("xdg_toplevel") + 1])
+            for message in made]
 
 
 def request(session, toplevel, shortcut, size):
@@ -240,13 +281,15 @@ def request(session, toplevel, shortcut, size):
     was configured to, or with no size configured (back at rest) its own size."""
     since = len(session.log())
     session.key(shortcut)
-    configured = SCREEN if size == SCREEN else (0, 0)
-    session.wait_in_log(f"a configure of {configured} after {shortcut}",
-                        rf"xdg_toplevel@{toplevel.toplevel}\.configure\({configured[0]}, {configured[1]}, ", since)
+    configured = list(SCREEN) if size == SCREEN else [0, 0]
+    configure = is_message("xdg_toplevel", "configure", toplevel.toplevel)
+    session.wait_for_message(f"a configure of {configured} after {shortcut}",
+                             lambda message: configure(message) and message.arguments[:2] == configured, since)
     try:
-        session.wait_in_log(f"the window geometry {size}", toplevel.geometry_pattern(*size), since)
+        session.wait_for_message(f"the window geometry {size}", toplevel.has_geometry(*size), since)
     except Failure as failure:
-        answers = re.findall(rf".*xdg_surface@{toplevel.surface}\.set_window_geometry.*", session.log()[since:])
+        answers = [message.arguments for message in messages(session.log()[since:])
+                   if is_message("xdg_surface", "set_window_geometry", toplevel.surface)(message)]
         raise Failure(f"{failure}; the window answered: {answers[-1:] or 'nothing'}") from None
     screen = session.settled_screenshot()
     session.alive()
@@ -284,14 +327,14 @@ def run(session):
     desktop = session.settled_screenshot()
     session.start_program()
     try:
-        session.wait_in_log("the window to be activated", r"wl_keyboard@\d+\.enter\(")
+        session.wait_for_message("the window to be activated", is_message("wl_keyboard", "enter"))
     except Failure:
         if 'Could not find the Qt platform plugin "wayland"' in session.log():
             skip("Qt's Wayland platform plugin (qt6-wayland) is not installed")
         raise
     log = session.log()
-    check(f'set_app_id("{APP_ID}")' in log, f"the app id is not {APP_ID}:\n" +
-          "\n".join(re.findall(r".*set_app_id.*", log)))
+    app_ids = [message.line for message in messages(log) if is_message("xdg_toplevel", "set_app_id")(message)]
+    check(app_ids and all(APP_ID in line for line in app_ids), f"the app id is not {APP_ID}: {app_ids}")
     main = toplevels(log)[0]
 
     # At rest: the window is the form under the title bar, nothing beside it.
@@ -316,11 +359,12 @@ def run(session):
     # A number that does not parse brings up the program's message box.
     since = len(session.log())
     session.key("Tab", "x", "Tab", "1")
-    session.wait_in_log("the message box", rf'set_app_id\("{APP_ID}"\)', since)
+    app_id = session.wait_for_message("the message box", is_message("xdg_toplevel", "set_app_id"), since)
+    check(APP_ID in app_id.line, f"the message box's app id is not {APP_ID}: {app_id.line}")
     message = toplevels(session.log())[-1]
-    size = session.wait_in_log("the message box's size",
-                               rf"xdg_surface@{message.surface}\.set_window_geometry\(0, 0, (\d+), (\d+)\)", since)
-    box_size = (int(size.group(1)), int(size.group(2)) - title_bar)
+    size = session.wait_for_message("the message box's size",
+                                    is_message("xdg_surface", "set_window_geometry", message.surface), since)
+    box_size = (size.arguments[2], size.arguments[3] - title_bar)
     box_rest = session.settled_screenshot()
     maximised = request(session, message, "super+shift+m", SCREEN)
     content = maximised.crop(centred(box_size, title_bar))
@@ -332,7 +376,7 @@ def run(session):
     request(session, message, "super+shift+f", (box_size[0], box_size[1] + title_bar))
     since = len(session.log())
     session.key("Return")
-    session.wait_in_log("the message box to close", rf"xdg_toplevel@{message.toplevel}\.destroy\(\)", since)
+    session.wait_for_message("the message box to close", is_message("xdg_toplevel", "destroy", message.toplevel), since)
     print("message box: survived maximise and fullscreen, content unchanged and centred")
 
     # The close button sits at the right end of the title bar.

@@ -9,6 +9,7 @@
 #include "toolkit/accessibility/accessible_tab_bar.h"
 #include "toolkit/accessibility/accessible_tab_page.h"
 #include "toolkit/accessibility/accessible_tab_widget.h"
+#include "toolkit/accessibility/accessible_window.h"
 #include "toolkit/controls/link_label.h"
 #include "toolkit/controls/result_label.h"
 
@@ -55,7 +56,7 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
     if (className == QLatin1String("QWidget")) {
         auto* widget = static_cast<QWidget*>(object);
         if (widget->windowType() == Qt::Window)
-            return new QAccessibleWidget(widget, QAccessible::Window);
+            return new AccessibleWindow(widget);
         if (QTabWidget* tabs = tabsOfPage(widget))
             return new AccessibleTabPage(widget, tabs);
     }

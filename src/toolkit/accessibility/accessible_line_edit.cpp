@@ -46,8 +46,9 @@ QAccessible::State AccessibleLineEdit::state() const {
         state.editable = true;
     state.selectable = true;
     state.selected = edit()->hasSelectedText();
-    const Qt::ContextMenuPolicy menu = edit()->contextMenuPolicy();
-    state.hasPopup = menu != Qt::NoContextMenu && menu != Qt::PreventContextMenu;
+    // No popup, though the field has a context menu, as every field has (Qt's
+    // own field tells one): Orca 48 and later say "opens popup" on entering a
+    // field that tells one.
     return state;
 }
 

@@ -1,49 +1,12 @@
 #include "toolkit/platform/assistive_bridge.h"
 
-#include <QAccessible>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
-
 namespace tavrelo {
 
-namespace {
-
-// Qt 6.4's AT-SPI bridge tells that a name changed with the object in place
-// of the new name, which Orca cannot speak. So the event is sent here, as
-// the bridge sends its own: on the bridge's connection and under its path
-// for the object, so that the screen reader ties it to the object it knows.
-const QLatin1String bridgeConnection("a11y");
-const QLatin1String objectPathPrefix("/org/a11y/atspi/accessible/");
-
-QDBusArgument objectReference(const QDBusConnection& bus, const QString& path) {
-    QDBusArgument reference;
-    reference.beginStructure();
-    reference << bus.baseService() << QDBusObjectPath(path);
-    reference.endStructure();
-    return reference;
-}
-
-}  // namespace
-
+// As Qt's and GTK's own lists are. Orca's review of the screen reads a list
+// by its name where its text holds no letter or digit, as a pattern's does;
+// and Orca 48 hears a new choice by the focused list's new name.
 bool listsAreNamedByTheirChoice() {
     return true;
-}
-
-void tellNewName(QObject* object) {
-    QDBusConnection bus(bridgeConnection);
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-    if (!QAccessible::isActive() || !bus.isConnected() || accessible == nullptr)
-        return;
-    const QString path = objectPathPrefix + QString::number(QAccessible::uniqueId(accessible));
-    QDBusMessage event = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                    QStringLiteral("PropertyChange"));
-    event << QStringLiteral("accessible-name") << 0 << 0
-          << QVariant::fromValue(QDBusVariant(accessible->text(QAccessible::Name)))
-          << QVariant::fromValue(objectReference(bus, objectPathPrefix + QLatin1String("root")));
-    bus.send(event);
 }
 
 }  // namespace tavrelo

@@ -32,6 +32,10 @@ void showModal(QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, applicationTitle(QCoreApplication::applicationFilePath()), text,
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // Plain text has no link to follow. A label that can take the focus (as
+    // the style's links by mouse make it) is one that Orca 51 passes over
+    // when it reads an alert.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     box.setWindowModality(Qt::ApplicationModal);
     if (windowsDrawTheirOwnFrame())
         execInOwnFrame(box);
