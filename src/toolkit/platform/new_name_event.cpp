@@ -4,7 +4,8 @@
 
 namespace tavrelo {
 
-// Qt's bridge sends the new name with the event, as a screen reader reads it.
+// Qt's bridge sends the new name with the event (AT-SPI from Qt 6.8) or the
+// screen reader reads it from the object (UI Automation).
 void tellNewName(QObject* object) {
     if (!QAccessible::isActive())
         return;
