@@ -8,6 +8,7 @@ Orca does not say what it should."""
 import os
 import re
 import subprocess
+import sys
 import time
 
 import gi
@@ -120,6 +121,12 @@ def set_field(name, text):
     dictation tool would, without moving the focus."""
     field = pyatspi.findDescendant(program(), lambda node: node.getRole() == pyatspi.ROLE_TEXT and node.name == name)
     field.queryEditableText().setTextContents(text)
+
+
+def set_field_elsewhere(name, text):
+    """set_field from a process of its own, for text that brings up a modal
+    box: the call returns only once the box is closed."""
+    return subprocess.Popen([sys.executable, __file__, "--set-field", name, text])
 
 
 def step(title, *names, text=None, action=None):
@@ -297,9 +304,19 @@ def main():
     # The program's message, read as an alert and closed by Return.
     for _ in range(5):
         step("Shift+Tab", "shift+Tab")
-    said = step("type a letter in the number", text="x")
+    # The letter comes from a dictation tool, not a key: Orca cuts short what
+    # it is saying when a key reaches it, and a key that brings up the box can
+    # reach Orca after the box has, by chance of timing.
+    writer = None
+
+    def write_letter():
+        nonlocal writer
+        writer = set_field_elsewhere("Number", "x")
+
+    said = step("a letter comes into the number", action=write_letter)
     expect("the message box is an alert", said, "Please input correct values")
     said = step("Return closes it", "Return")
+    writer.wait(timeout=TIMEOUT)
     expect("the focus is back in the number field", said, "Number text")
     assert not any("layered pane" in phrase for phrase in said), f"the page's stack was said: {said}"
     expect_idle("after the message box")
@@ -325,4 +342,7 @@ def opened():
 
 
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:2] == ["--set-field"]:
+        set_field(*sys.argv[2:4])
+    else:
+        main()

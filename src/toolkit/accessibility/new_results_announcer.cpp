@@ -19,14 +19,8 @@ NewResultsAnnouncer::NewResultsAnnouncer(const std::vector<ResultLabel*>& labels
     connect(&pause_, &QTimer::timeout, this, &NewResultsAnnouncer::announce);
     for (ResultLabel* label : labels) {
         results_.push_back({label, label->text()});
-        connect(label, &CaptionLabel::captionChanged, this, &NewResultsAnnouncer::waitForPause);
+        connect(label, &CaptionLabel::captionChanged, &pause_, qOverload<>(&QTimer::start));
     }
-}
-
-// Every keystroke passes here; without a screen reader it costs a check.
-void NewResultsAnnouncer::waitForPause() {
-    if (QAccessible::isActive())
-        pause_.start();
 }
 
 void NewResultsAnnouncer::announce() {

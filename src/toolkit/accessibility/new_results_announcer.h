@@ -38,7 +38,6 @@ public:
     NewResultsAnnouncer(const std::vector<ResultLabel*>& labels, const QString& placeholder, QObject* parent);
 
 private:
-    void waitForPause();
     void announce();
 
     struct Result {
