@@ -168,6 +168,10 @@ FrameLines frameLines(const QImage& grab, const QRect& box) {
 // and no text nor control of the box crossed by any of them. In both
 // languages, with long results, on both pages, in a light and a dark palette.
 TEST_F(WindowLayoutTest, GroupFramesRunBetweenTheirTitlesAndTheirContents) {
+    // Other styles draw the frames themselves, each in its own way: Windows'
+    // own runs the top line through the title's middle.
+    if (!window.gbSource->drawsItself())
+        GTEST_SKIP() << "the style draws the frames: " << window.style()->name().toStdString();
     QPalette dark;
     dark.setColor(QPalette::Window, QColor("#222020"));
     dark.setColor(QPalette::WindowText, QColor("#ffffff"));
