@@ -38,4 +38,4 @@ echo "=== the installer"
 build_year=$(sed -n 's/^!define COPYRIGHT ".*-\([0-9]*\) .*/\1/p' build/windows/installer-identity.nsh)
 /usr/bin/python3 packaging/windows/check_identity.py "$package/Tavrelo-$version-setup.exe" "$version" "$build_year"
 /usr/bin/python3 tests/windows/installer_test.py scripts/windows/wine-run.sh \
-  "$package/Tavrelo-$version-setup.exe" "$work/Tavrelo-$version-win64"
+  "$package/Tavrelo-$version-setup.exe" "$work/Tavrelo-$version-win64" "$root/build/windows/hold_file.exe"

@@ -4,9 +4,10 @@ scripts/windows/test.sh: keys from xdotool answer their questions, and the
 uninstaller is started the way "Apps & features" or a silent deployment starts
 it, by the command it registered. After each run the program's files, its
 Start menu entry and its registration agree: all of them are there, or none
-is. Runs in the wine prefix TAVRELO_WINEPREFIX.
+is. A file that another program holds (tests/windows/hold_file.cpp) is
+named, never skipped. Runs in the wine prefix TAVRELO_WINEPREFIX.
 
-    installer_test.py WINE_RUN SETUP.exe PORTABLE_FOLDER
+    installer_test.py WINE_RUN SETUP.exe PORTABLE_FOLDER HOLD_FILE.exe
 """
 
 import filecmp
@@ -15,7 +16,7 @@ import subprocess
 import sys
 import time
 
-WINE_RUN, SETUP, PORTABLE = sys.argv[1:4]
+WINE_RUN, SETUP, PORTABLE, HOLD_FILE = sys.argv[1:5]
 os.environ["WINEPREFIX"] = os.environ["TAVRELO_WINEPREFIX"]
 TITLE = "Tavrelo 1.0 Build 05 - 30 May 2012"
 KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\example.tavrelo.Tavrelo"
@@ -58,7 +59,8 @@ def registered(value):
     return None
 
 
-INSTALLED = unix_path(windows_variable("LOCALAPPDATA") + r"\Programs\Tavrelo")
+INSTALLED_AS_WINDOWS_SEES_IT = windows_variable("LOCALAPPDATA") + r"\Programs\Tavrelo"
+INSTALLED = unix_path(INSTALLED_AS_WINDOWS_SEES_IT)
 MENU_ENTRY = unix_path(windows_variable("APPDATA") + r"\Microsoft\Windows\Start Menu\Programs\Tavrelo.lnk")
 PROGRAM_FILES = sorted(os.path.relpath(os.path.join(folder, name), PORTABLE)
                        for folder, _, names in os.walk(PORTABLE) for name in names)
@@ -152,6 +154,26 @@ class RunningProgram:
         wine_ended()
 
 
+class HeldFile:
+    """An installed file that another program holds open (see hold_file.cpp) until the block ends."""
+
+    def __init__(self, how, name):
+        self.how, self.name = how, name
+
+    def __enter__(self):
+        path = INSTALLED_AS_WINDOWS_SEES_IT + "\\" + self.name
+        # The holder finds the MinGW runtime beside the program.
+        self.process = subprocess.Popen([WINE_RUN, PORTABLE, HOLD_FILE, self.how, path],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        check(f"another program holds {self.name} ({self.how})", self.process.stdout.readline().strip() == "holding")
+        return self
+
+    def __exit__(self, *_):
+        self.process.stdin.close()
+        self.process.wait(timeout=30)
+        wine_ended()
+
+
 class Dialog:
     """An installer or uninstaller run with its pages, and the question it asks
     in a message box of the same caption."""
@@ -194,7 +216,7 @@ def main():
     check("a silent installation ends with exit code 0", status == 0, f"status {status}")
     check_installed("installed silently")
     check("Apps & features uninstalls in place, so that its exit code counts",
-          registered("UninstallString").endswith(r'Uninstall.exe" _?=' + windows_variable("LOCALAPPDATA") + r"\Programs\Tavrelo")
+          registered("UninstallString").endswith(r'Uninstall.exe" _?=' + INSTALLED_AS_WINDOWS_SEES_IT)
           and registered("QuietUninstallString").split('"')[2].strip().startswith("/S _?="),
           f"{registered('UninstallString')!r}, {registered('QuietUninstallString')!r}")
 
@@ -236,9 +258,22 @@ def main():
     status = wine(SETUP, "/S").returncode
     wine_ended()
     check_installed("installed again")
+    with HeldFile("exclusive", "README.txt"):
+        status = run_registered("QuietUninstallString", timeout=60)
+        check("a silent uninstallation stops with a non-zero exit code", status == STOPPED, f"status {status}")
+        check_installed("after it")
+    with HeldFile("undeletable", "README.txt"):
+        status = run_registered("QuietUninstallString", timeout=60)
+        check("an uninstallation that cannot remove a file fails, with a non-zero exit code",
+              status == STOPPED, f"status {status}")
+        state = installation()
+        check("the file is left, the program is gone and with it its Start menu entry; "
+              "the uninstaller stays registered to be run again",
+              state == {"program files": f"1 of {len(PROGRAM_FILES)}", "uninstaller": True,
+                        "Start menu entry": False, "registration": True}, str(state))
     status = run_registered("QuietUninstallString")
     wine_ended()
-    check("a silent uninstallation ends with exit code 0", status == 0, f"status {status}")
+    check("run again, the uninstallation ends with exit code 0", status == 0, f"status {status}")
     check_removed("uninstalled silently")
 
     print(f"{failures} failed" if failures else "the installer and uninstaller leave all or nothing")
