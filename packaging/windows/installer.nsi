@@ -30,6 +30,8 @@ AllowSkipFiles off
 !include "FileFunc.nsh"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
 !define UNINSTALLER "Uninstall.exe"
+; The access right that asking whether a mutex exists takes.
+!define SYNCHRONIZE 0x00100000
 ; Asks the uninstaller, run from its temporary copy, to remove the
 ; uninstaller that has just finished in place (see un.onUninstSuccess).
 !define REMOVE_UNINSTALLER_OPTION "/RemoveFinishedUninstaller"
@@ -115,7 +117,7 @@ FunctionEnd
 !macro DEFINE_WAIT_UNTIL_FILES_FREE PREFIX
 Function ${PREFIX}WaitUntilFilesFree
   ${Do}
-    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${APP_ID}") p .r0'
+    System::Call 'kernel32::OpenMutexW(i ${SYNCHRONIZE}, i 0, w "${APP_ID}") p .r0'
     ${If} $0 P<> 0
       System::Call 'kernel32::CloseHandle(p r0)'
       DetailPrint "$(ProgramRunning)"
