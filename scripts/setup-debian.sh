@@ -16,10 +16,11 @@ declare -A groups=(
   [package]="build-essential debhelper dpkg-dev lintian"
   [arm64]="g++-aarch64-linux-gnu qemu-user cmake ninja-build pkg-config python3 libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64"
   # Tavrelo for Windows x64: the MinGW-w64 cross compiler, Qt's host tools and
-  # Debian's qt6-base source for the cross-built Qt, NSIS, and wine to run it
-  # with the fonts of a Windows desktop (Tahoma among them), on a private X
-  # server whose screen the end-to-end run photographs (imagemagick).
-  [windows]="g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev python3 nsis icoutils wine wine64 fonts-wine xvfb xauth openbox xdotool xclip x11-utils imagemagick"
+  # Debian's qt6-base source for the cross-built Qt, NSIS, pefile to read back
+  # what the files tell Explorer, and wine to run it with the fonts of a
+  # Windows desktop (Tahoma among them), on a private X server whose screen
+  # the end-to-end run photographs (imagemagick).
+  [windows]="g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev python3 python3-pefile nsis wine wine64 fonts-wine xvfb xauth openbox xdotool xclip x11-utils imagemagick"
   # The window under a real Wayland compositor (tests/wayland).
   [wayland]="qt6-wayland weston xvfb xdotool python3-pil"
   # Fresh systems by debootstrap, and a private X server to see their windows on.

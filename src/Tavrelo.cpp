@@ -3,12 +3,15 @@
 #include "toolkit/platform/application_icon.h"
 #include "toolkit/platform/message_box_reporter.h"
 #include "toolkit/platform/own_frame.h"
+#include "toolkit/platform/running_mark.h"
 #include "toolkit/platform/window_host.h"
 #include "window/main_calc.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // First, so that the installer sees the program from its first moment.
+    tavrelo::markProgramRunning(QStringLiteral(TAVRELO_APP_ID));
     QApplication application(argc, argv);
     // The desktop entry's id: the desktop matches the running window to the
     // entry's name and icon by it (the Wayland app id).

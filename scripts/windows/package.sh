@@ -32,11 +32,16 @@ cp "$source_dir/LICENSE" "$app/LICENSE.txt"
 cp /usr/share/common-licenses/LGPL-3 "$app/LICENSE-Qt-LGPL-3.txt"
 cp /usr/share/common-licenses/GPL-3 "$app/LICENSE-Qt-GPL-3.txt"
 # Windows' Notepad reads CRLF line ends.
-sed 's/$/\r/' >"$app/README.txt" <<TEXT
+crlf() { sed 's/$/\r/'; }
+crlf >"$app/README.txt" <<TEXT
 Tavrelo $version for Windows x64
 
 Run Tavrelo.exe. Nothing needs to be installed.
 
+The licences of Tavrelo and of what it ships with are in NOTICES.txt.
+TEXT
+# The installer shows the same notices as its licence page.
+crlf >"$app/NOTICES.txt" <<TEXT
 Tavrelo is under the MIT licence (LICENSE.txt).
 
 Tavrelo uses Qt 6 (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll and the plugins in
@@ -54,32 +59,37 @@ TEXT
 
 (cd "$out" && cmake -E tar cf "$name.zip" --format=zip "$name")
 
-# The installer's file list, for installing and for removing exactly those files.
-windows_relative() {  # ./platforms/qwindows.dll -> \platforms\qwindows.dll; . -> nothing
+# The installer's file list: the files to install, and each installed file
+# and folder (the deepest first) for the checks and the removal.
+windows_relative() {  # ./platforms/qwindows.dll -> platforms\qwindows.dll; . -> nothing
   local path=${1#.}
+  path=${path#/}
   echo "${path//\//\\}"
 }
 files=$out/installer-files.nsh
 {
   echo '!macro INSTALL_FILES'
   (cd "$app" && find . -type d | sort) | while read -r dir; do
-    echo "  SetOutPath \"\$INSTDIR$(windows_relative "$dir")\""
+    folder=$(windows_relative "$dir")
+    echo "  SetOutPath \"\$INSTDIR${folder:+\\$folder}\""
     find "$app${dir#.}" -maxdepth 1 -type f | sort | sed 's/.*/  File "&"/'
   done
   echo '  SetOutPath "$INSTDIR"'
   echo '!macroend'
-  echo '!macro UNINSTALL_FILES'
+  echo '!macro FOR_EACH_INSTALLED_FILE OPERATION'
   (cd "$app" && find . -type f | sort) | while read -r file; do
-    echo "  Delete \"\$INSTDIR$(windows_relative "$file")\""
+    echo "  !insertmacro \${OPERATION} \"$(windows_relative "$file")\""
   done
-  (cd "$app" && find . -type d ! -name . | sort -r) | while read -r dir; do
-    echo "  RMDir \"\$INSTDIR$(windows_relative "$dir")\""
+  echo '!macroend'
+  echo '!macro FOR_EACH_INSTALLED_FOLDER OPERATION'
+  (cd "$app" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
+    echo "  !insertmacro \${OPERATION} \"$(windows_relative "$dir")\""
   done
   echo '!macroend'
 } >"$files"
 size_kb=$(du -sk "$app" | cut -f1)
-makensis -V2 -DVERSION="$version" -DFILES="$files" -DSIZE_KB="$size_kb" \
-  -DICON="$source_dir/packaging/windows/tavrelo.ico" -DOUTFILE="$out/Tavrelo-$version-setup.exe" \
-  "$source_dir/packaging/windows/installer.nsi"
+makensis -V2 -INPUTCHARSET UTF8 -DIDENTITY="$build/installer-identity.nsh" -DFILES="$files" \
+  -DNOTICES="$app/NOTICES.txt" -DSIZE_KB="$size_kb" -DICON="$source_dir/packaging/windows/tavrelo.ico" \
+  -DOUTFILE="$out/Tavrelo-$version-setup.exe" "$source_dir/packaging/windows/installer.nsi"
 
 ls -l "$out/$name.zip" "$out/Tavrelo-$version-setup.exe"

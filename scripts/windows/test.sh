@@ -4,7 +4,9 @@
 #   1. the core and window tests, the exact reference's 180,000 cases included;
 #   2. the real Tavrelo.exe from the portable zip, driven by keys and mouse
 #      (tests/windows/end_to_end.py), which also retakes the screenshot;
-#   3. the installer, installed and removed silently.
+#   3. what the installer tells Explorer, and the installer and its
+#      uninstaller run as a user runs them, while Tavrelo runs and after it has
+#      been closed, by keys and silently (tests/windows/installer_test.py).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -33,4 +35,7 @@ record_opened_addresses "$work"
 cp "$work/screenshot.png" build/windows/screenshot-windows.png
 
 echo "=== the installer"
-tests/windows/installer_test.sh "$package/Tavrelo-$version-setup.exe" "$work/Tavrelo-$version-win64"
+build_year=$(sed -n 's/^!define COPYRIGHT ".*-\([0-9]*\) .*/\1/p' build/windows/installer-identity.nsh)
+/usr/bin/python3 packaging/windows/check_identity.py "$package/Tavrelo-$version-setup.exe" "$version" "$build_year"
+/usr/bin/python3 tests/windows/installer_test.py scripts/windows/wine-run.sh \
+  "$package/Tavrelo-$version-setup.exe" "$work/Tavrelo-$version-win64" "$root/build/windows/hold_file.exe"
