@@ -29,6 +29,9 @@ import tempfile
 import time
 from typing import NamedTuple
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from polling import poll  # noqa: E402
+
 SKIPPED = 77
 APP_ID = "example.tavrelo.Tavrelo"
 SCREEN = (1024, 768)
@@ -75,13 +78,10 @@ def check(condition, message):
 
 
 def wait_for(what, probe, seconds=WAIT_SECONDS):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        result = probe()
-        if result:
-            return result
-        time.sleep(0.05)
-    raise Failure(f"timed out waiting for {what}")
+    result = poll(probe, seconds, 0.05)
+    if not result:
+        raise Failure(f"timed out waiting for {what}")
+    return result
 
 
 def window_box(desktop, screen):

@@ -16,6 +16,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from polling import poll  # noqa: E402
+
 WINE_RUN, SETUP, PORTABLE, HOLD_FILE = sys.argv[1:5]
 os.environ["WINEPREFIX"] = os.environ["TAVRELO_WINEPREFIX"]
 TITLE = "Tavrelo 1.0 Build 05 - 30 May 2012"
@@ -114,13 +117,7 @@ def windows_named(title):
 
 
 def wait_for(condition, timeout=60):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.2)
-    return None
+    return poll(condition, timeout, 0.2)
 
 
 def press(window, key):
