@@ -6,7 +6,11 @@
 
 namespace tavrelo {
 
-AccessibleTab::AccessibleTab(QTabBar* bar, int index) : bar_(bar), index_(index) {}
+AccessibleTab::AccessibleTab(QTabBar* bar, int index) : barWidget_(bar), index_(index) {}
+
+QTabBar* AccessibleTab::bar() const {
+    return qobject_cast<QTabBar*>(barWidget_.data());
+}
 
 void* AccessibleTab::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::ActionInterface)
@@ -15,7 +19,8 @@ void* AccessibleTab::interface_cast(QAccessible::InterfaceType type) {
 }
 
 bool AccessibleTab::isValid() const {
-    return bar_ && index_ < bar_->count();
+    const QTabBar* bar = this->bar();
+    return bar && index_ < bar->count();
 }
 
 QWindow* AccessibleTab::window() const {
@@ -24,7 +29,7 @@ QWindow* AccessibleTab::window() const {
 }
 
 QAccessibleInterface* AccessibleTab::parent() const {
-    return QAccessible::queryAccessibleInterface(bar_.data());
+    return QAccessible::queryAccessibleInterface(barWidget_.data());
 }
 
 QString AccessibleTab::text(QAccessible::Text kind) const {
@@ -32,19 +37,19 @@ QString AccessibleTab::text(QAccessible::Text kind) const {
         return {};
     switch (kind) {
     case QAccessible::Name:
-        return withoutMnemonic(bar_->tabText(index_));
+        return withoutMnemonic(bar()->tabText(index_));
     case QAccessible::Description:
-        return bar_->tabToolTip(index_);
+        return bar()->tabToolTip(index_);
     default:
         return {};
     }
 }
 
 QRect AccessibleTab::rect() const {
-    if (!isValid() || !bar_->isVisible())
+    if (!isValid() || !bar()->isVisible())
         return {};
-    const QRect tab = bar_->tabRect(index_);
-    return {bar_->mapToGlobal(tab.topLeft()), tab.size()};
+    const QRect tab = bar()->tabRect(index_);
+    return {bar()->mapToGlobal(tab.topLeft()), tab.size()};
 }
 
 QAccessible::State AccessibleTab::state() const {
@@ -54,12 +59,12 @@ QAccessible::State AccessibleTab::state() const {
         return state;
     }
     state = parent()->state();
-    const bool current = index_ == bar_->currentIndex();
+    const bool current = index_ == bar()->currentIndex();
     state.selectable = true;
     state.selected = current;
-    state.focused = current && bar_->hasFocus();
-    state.disabled = state.disabled || !bar_->isTabEnabled(index_);
-    state.invisible = state.invisible || !bar_->isTabVisible(index_);
+    state.focused = current && bar()->hasFocus();
+    state.disabled = state.disabled || !bar()->isTabEnabled(index_);
+    state.invisible = state.invisible || !bar()->isTabVisible(index_);
     return state;
 }
 
@@ -69,7 +74,7 @@ QStringList AccessibleTab::actionNames() const {
 
 void AccessibleTab::doAction(const QString& action) {
     if (action == pressAction() && isValid())
-        bar_->setCurrentIndex(index_);
+        bar()->setCurrentIndex(index_);
 }
 
 }  // namespace tavrelo

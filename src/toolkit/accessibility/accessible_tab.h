@@ -39,7 +39,11 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<QTabBar> bar_;
+    QTabBar* bar() const;
+
+    // Held as a widget: a bar's destruction ends its tabs' interfaces from
+    // QWidget's destructor, when it is a QTabBar no more.
+    QPointer<QWidget> barWidget_;
     int index_;
 };
 
