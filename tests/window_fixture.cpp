@@ -31,11 +31,23 @@ void WindowTest::showAndActivate() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
+// Where the clipboard's notices come late (wine), an earlier change's may
+// still be on its way: the count starts once the clipboard has been quiet
+// for a notice's time, and ends a notice's time after the first one.
 int clipboardChangesBy(const std::function<void()>& change) {
     constexpr int noticeMilliseconds = 100;
-    QTest::qWait(noticeMilliseconds);
+    constexpr int lateNoticeMilliseconds = 2000;
+    QSignalSpy earlier(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+    for (int wait = 0; wait < lateNoticeMilliseconds / noticeMilliseconds; ++wait) {
+        earlier.clear();
+        QTest::qWait(noticeMilliseconds);
+        if (earlier.isEmpty())
+            break;
+    }
     QSignalSpy changes(QGuiApplication::clipboard(), &QClipboard::dataChanged);
     change();
+    if (!QTest::qWaitFor([&] { return !changes.isEmpty(); }, lateNoticeMilliseconds))
+        return 0;
     QTest::qWait(noticeMilliseconds);
     return static_cast<int>(changes.count());
 }
