@@ -40,6 +40,12 @@ TEST(ReadableColour, ContrastOfKnownPairs) {
     }
 }
 
+TEST(ReadableColour, MixesAShareOfTheWayChannelByChannel) {
+    EXPECT_EQ(tavrelo::mixed(Qt::white, Qt::black, 0.1), QColor("#e6e6e6"));
+    EXPECT_EQ(tavrelo::mixed(QColor("#102030"), QColor("#305070"), 0.5), QColor("#203850"));
+    EXPECT_EQ(tavrelo::mixed(QColor("#102030"), QColor("#305070"), 0.0), QColor("#102030"));
+}
+
 TEST(ReadableColour, KeepsWhatPassesAndMovesWhatFailsJustFarEnough) {
     EXPECT_EQ(tavrelo::readableOn(QColor("#0000ff"), Qt::white), QColor("#0000ff"));
     EXPECT_EQ(tavrelo::readableOn(Qt::white, QColor("#3d3d3d")), QColor(Qt::white));

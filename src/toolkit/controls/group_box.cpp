@@ -1,5 +1,7 @@
 #include "toolkit/controls/group_box.h"
 
+#include "toolkit/controls/readable_colour.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,12 +19,6 @@ constexpr qreal kLineShare = 0.10;
 constexpr qreal kShadeShare = 0.012;
 // Free rows between the title's band and the frame's line.
 constexpr int kGapBelowTitle = 1;
-
-QColor mixed(const QColor& from, const QColor& to, qreal share) {
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
 
 }  // namespace
 

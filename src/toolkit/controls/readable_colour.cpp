@@ -11,13 +11,13 @@ double linearChannel(double encoded) {
     return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
 }
 
+}  // namespace
+
 QColor mixed(const QColor& from, const QColor& to, double share) {
     const auto channel = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
     return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
                   channel(from.blue(), to.blue()));
 }
-
-}  // namespace
 
 double relativeLuminance(const QColor& colour) {
     const QColor rgb = colour.toRgb();

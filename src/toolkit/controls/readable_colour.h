@@ -19,6 +19,10 @@ namespace tavrelo {
 inline constexpr double kReadableContrast = 4.5;
 inline constexpr double kChosenContrast = 5.0;
 
+// The colour a share of the way from one colour to another, channel by
+// channel: mixed(white, black, 0.1) -> #e6e6e6.
+QColor mixed(const QColor& from, const QColor& to, double share);
+
 double relativeLuminance(const QColor& colour);
 double contrastRatio(const QColor& first, const QColor& second);
 
