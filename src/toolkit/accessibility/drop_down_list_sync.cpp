@@ -1,5 +1,7 @@
 #include "toolkit/accessibility/drop_down_list_sync.h"
 
+#include "toolkit/controls/drop_down_list.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
@@ -40,8 +42,7 @@ void DropDownListSync::showChosenItem() {
     if (!isClosed())
         return;
     QItemSelectionModel* items = list_->view()->selectionModel();
-    const QModelIndex chosen = list_->model()->index(list_->currentIndex(), list_->modelColumn(), list_->rootModelIndex());
-    items->select(chosen, QItemSelectionModel::ClearAndSelect);
+    items->select(chosenItem(*list_), QItemSelectionModel::ClearAndSelect);
     items->clearCurrentIndex();
 }
 

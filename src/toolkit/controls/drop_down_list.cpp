@@ -4,12 +4,15 @@
 
 namespace tavrelo {
 
+QModelIndex chosenItem(const QComboBox& list) {
+    return list.model()->index(list.currentIndex(), list.modelColumn(), list.rootModelIndex());
+}
+
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {}
 
 // Before the popup is placed: it lines the current item up with the box.
 void DropDownList::showPopup() {
-    const QModelIndex chosen = model()->index(currentIndex(), modelColumn(), rootModelIndex());
-    view()->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    view()->selectionModel()->setCurrentIndex(chosenItem(*this), QItemSelectionModel::ClearAndSelect);
     QComboBox::showPopup();
 }
 

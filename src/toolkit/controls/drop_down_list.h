@@ -10,6 +10,9 @@
 
 namespace tavrelo {
 
+// Where the list's chosen item is in its model.
+QModelIndex chosenItem(const QComboBox& list);
+
 class DropDownList : public QComboBox {
     Q_OBJECT
 
