@@ -22,9 +22,7 @@ constexpr int kGapBelowTitle = 1;
 
 }  // namespace
 
-GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {
-    placeTitle();
-}
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
 
 // Fusion places a left-aligned title at the same left edge whatever it says
 // and never draws the frame behind it.
