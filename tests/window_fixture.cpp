@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 // Every window test runs inside one application object.
@@ -50,6 +53,10 @@ int clipboardChangesBy(const std::function<void()>& change) {
         return 0;
     QTest::qWait(noticeMilliseconds);
     return static_cast<int>(changes.count());
+}
+
+int largestChannelDifference(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
 void doubleClick(QWidget* widget) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRgb>
 #include <QStringList>
 #include <QUrl>
 
@@ -50,6 +51,9 @@ protected:
 // loop on Windows: notices of earlier changes are let in first, and those of
 // `change` waited for.
 int clipboardChangesBy(const std::function<void()>& change);
+
+// How far apart two pixels are: the largest difference of a colour channel.
+int largestChannelDifference(QRgb a, QRgb b);
 
 // The press, release, double-click, release that a desktop delivers for one
 // double-click of the left button.

@@ -11,7 +11,6 @@
 #include <QTabBar>
 #include <QTest>
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -145,8 +144,7 @@ struct FrameLines {
 };
 
 bool standsOut(const QColor& pixel, const QColor& behind) {
-    return std::max({std::abs(pixel.red() - behind.red()), std::abs(pixel.green() - behind.green()),
-                     std::abs(pixel.blue() - behind.blue())}) >= 12;
+    return largestChannelDifference(pixel.rgb(), behind.rgb()) >= 12;
 }
 
 FrameLines frameLines(const QImage& grab, const QRect& box) {

@@ -15,15 +15,11 @@
 #include <QImage>
 #include <QStyle>
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
-
-int largestChannelDifference(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-}
 
 // How two grabs of one size differ: outside the texts, how many pixels
 // differ by more than a rounding step and the largest difference of a
