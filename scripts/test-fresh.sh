@@ -123,7 +123,11 @@ in_system() {
   if [[ $who == user ]]; then
     name=$user home=/home/$user path=/usr/local/bin:/usr/bin:/bin as=(runuser -u "$user" --)
   fi
-  chroot "$system" "${as[@]}" env -i HOME="$home" USER="$name" LOGNAME="$name" \
+  # Processes of its own, as a machine of its own has: what runs in it sees
+  # none of this machine's programs, nor another fresh system's (the Orca
+  # test would skip beside a second Orca).
+  unshare --pid --fork --kill-child --mount-proc="$system/proc" \
+    chroot "$system" "${as[@]}" env -i HOME="$home" USER="$name" LOGNAME="$name" \
     PATH="$path" SHELL=/bin/bash DISPLAY="$DISPLAY" bash -c "cd $directory && $command" < <(yes)
 }
 
