@@ -53,15 +53,21 @@ mkdir -p "$work/source"
 {
   echo "building Qt ${qt_version} for Windows x64 into $prefix (cached afterwards)"
   cd "$work/source"
-  # apt-get source needs a deb-src entry; a private sources list keeps the
-  # system's apt configuration as it is.
-  lists=$work/apt-lists
-  mkdir -p "$lists/partial" "$work/apt-cache/archives/partial"
-  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$work/deb-src.sources"
-  apt_options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/deb-src-parts"
+  # apt-get source needs a deb-src entry for the system's deb entries; a
+  # private sources list keeps the system's apt configuration as it is. A
+  # system lists its sources in one-line files (as debootstrap writes them), in
+  # deb822 files, or in both.
+  lists=$work/apt-lists sources=$work/deb-src-parts
+  mkdir -p "$lists/partial" "$work/apt-cache/archives/partial" "$sources"
+  for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [[ ! -f $list ]] || sed -n 's/^deb /deb-src /p' "$list"
+  done >"$sources/deb-src.list"
+  for list in /etc/apt/sources.list.d/*.sources; do
+    [[ ! -f $list ]] || sed 's/^Types: deb$/Types: deb-src/' "$list" >"$sources/${list##*/}"
+  done
+  apt_options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$sources"
                -o "Dir::State::Lists=$lists" -o "Dir::Cache=$work/apt-cache"
                -o "Debug::NoLocking=1")
-  mkdir -p "$work/deb-src-parts" && cp "$work/deb-src.sources" "$work/deb-src-parts/"
   apt-get "${apt_options[@]}" update -qq
   apt-get "${apt_options[@]}" source --download-only -qq "qt6-base=$qt_version"
   dpkg-source -x ./*.dsc qtbase >/dev/null
@@ -69,7 +75,9 @@ mkdir -p "$work/source"
   cmake -G Ninja -S source/qtbase -B build -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DTAVRELO_QT_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" "${configure_options[@]}" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  cmake --build build -j "$jobs"
+  # Its cost, for the plans that weigh a rebuild: time and CPU-seconds.
+  TIMEFORMAT="Qt for Windows built in %0R s, %0U s user and %0S s system CPU"
+  time cmake --build build -j "$jobs"
   cmake --install build
   touch "$prefix/.complete"
   cd / && rm -rf "$work"

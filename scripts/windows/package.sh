@@ -23,11 +23,14 @@ mkdir -p "$app/platforms" "$app/styles"
 cp "$build/Tavrelo.exe" "$app/"
 cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$app/"
 cp "$qt/plugins/platforms/qwindows.dll" "$app/platforms/"
-cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$app/styles/"
+# Every style the Qt build has: windowsvista, and from Qt 6.7 on windows11 as
+# well, in a plugin of another name.
+cp "$qt"/plugins/styles/*.dll "$app/styles/"
 cp "$runtime_dir"/{libstdc++-6,libgcc_s_seh-1}.dll /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$app/"
 find "$app" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 
 qt_source=$(dpkg-query -W -f='${source:Package} ${source:Version}' qt6-base-dev)
+qt_series=$(dpkg-query -W -f='${Version}' qt6-base-dev | cut -d. -f1-2)
 cp "$source_dir/LICENSE" "$app/LICENSE.txt"
 cp /usr/share/common-licenses/LGPL-3 "$app/LICENSE-Qt-LGPL-3.txt"
 cp /usr/share/common-licenses/GPL-3 "$app/LICENSE-Qt-GPL-3.txt"
@@ -50,7 +53,7 @@ which builds on LICENSE-Qt-GPL-3.txt). Qt was built unmodified from Debian's
 source package "$qt_source" with MinGW-w64; that source is
 available from Debian's archive (apt-get source qt6-base=${qt_source#* }), and
 scripts/windows/build-qt.sh in Tavrelo's source repeats the build. To use
-another build of Qt 6.4, replace these DLLs with it.
+another build of Qt $qt_series, replace these DLLs with it.
 
 The MinGW-w64 runtime DLLs (libstdc++-6.dll, libgcc_s_seh-1.dll) are under the
 GPL with the GCC Runtime Library Exception; libwinpthread-1.dll under the MIT
