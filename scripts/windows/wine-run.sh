@@ -4,11 +4,18 @@
 # about 30 s), the program's DLLs found beside it or in the directories given.
 # Exits with the program's exit code.
 # Usage: wine-run.sh DLL_DIR[:DLL_DIR...] PROGRAM.exe [ARGUMENT...]
+# The Windows that a new prefix plays: TAVRELO_WINDOWS_VERSION, in wine's
+# names (win10, win11; wine's own default when unset), and
+# TAVRELO_WINDOWS_THEME, the mode that Windows' settings give programs (light
+# or dark; light when unset).
 set -euo pipefail
 dll_dirs=$1
 shift
+version=${TAVRELO_WINDOWS_VERSION:-}
+theme=${TAVRELO_WINDOWS_THEME:-light}
+[[ $theme =~ ^(light|dark)$ ]] || { echo "TAVRELO_WINDOWS_THEME: light or dark, not $theme" >&2; exit 2; }
 
-export WINEPREFIX=${TAVRELO_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/tavrelo/wine64}
+export WINEPREFIX=${TAVRELO_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/tavrelo/wine64${version:+-$version}-$theme}
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 # No desktop integration: wine would otherwise add menu entries and file
@@ -23,8 +30,27 @@ if [[ ! -f $WINEPREFIX/.tavrelo-ready ]]; then
   wineboot --init >/dev/null 2>&1
   wineserver --wait
   # Windows ships Tahoma, which the window asks for; wine's own copy
-  # (fonts-wine) is not found by name until it is in the Fonts folder.
+  # (fonts-wine) is not found by name until it is in the Fonts folder, where
+  # GDI looks, and listed under the registry's Fonts key, where DirectWrite
+  # (Qt's font database from Qt 6.8 on) looks, as Windows lists every font
+  # it has.
   cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  light=1
+  [[ $theme == light ]] || light=0
+  sed 's/$/\r/' >"$WINEPREFIX/tavrelo.reg" <<REG
+REGEDIT4
+
+[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]
+"Tahoma (TrueType)"="tahoma.ttf"
+"Tahoma Bold (TrueType)"="tahomabd.ttf"
+
+[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize]
+"AppsUseLightTheme"=dword:0000000$light
+"SystemUsesLightTheme"=dword:0000000$light
+REG
+  wine regedit /S "$(winepath -w "$WINEPREFIX/tavrelo.reg")" >/dev/null 2>&1
+  [[ -z $version ]] || winecfg -v "$version" >/dev/null 2>&1
+  wineserver --wait
   touch "$WINEPREFIX/.tavrelo-ready"
 fi
 flock --unlock "$lock"
