@@ -49,9 +49,18 @@ for group in "$@"; do
   [[ -z "${with_build_dependencies[$group]:-}" ]] || build_dependencies=true
 done
 
+# PACKAGE[:ARCHITECTURE] is installed for that architecture, this machine's
+# when none is named: libmpfr-dev:arm64 does not build for this machine.
+native=$(dpkg --print-architecture)
+installed() {
+  local name=${1%%:*} architecture=$native
+  [[ $1 != *:* ]] || architecture=${1#*:}
+  dpkg-query -W -f='${Status} ${Architecture}\n' "$name" 2>/dev/null |
+    grep -Eqx "install ok installed ($architecture|all)"
+}
 missing=()
 for package in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  installed "$package" || missing+=("$package")
 done
 # dpkg-checkbuilddeps comes with dpkg-dev, which the package group installs.
 if $build_dependencies && command -v dpkg-checkbuilddeps >/dev/null \
