@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -31,6 +32,12 @@ QRect visibleRect(const QWidget* control, const QWidget* top) {
     for (const QWidget* parent = control->parentWidget(); parent && parent != top; parent = parent->parentWidget())
         visible &= QRect(parent->mapTo(top, QPoint(0, 0)), parent->size());
     return visible & top->rect();
+}
+
+// x, y, width x height: enough to tell by how much a text misses its room.
+std::string describe(const QRect& rect) {
+    return std::to_string(rect.x()) + ", " + std::to_string(rect.y()) + ", " + std::to_string(rect.width()) + " x " +
+           std::to_string(rect.height());
 }
 
 bool related(const QWidget* a, const QWidget* b) {
@@ -57,8 +64,10 @@ void expectEveryTextFitsAndStandsClear(TFormTavreloCalculator& window, const std
             EXPECT_LE(spot.ink.height(), spot.room.height());
             continue;
         }
-        EXPECT_TRUE(spot.room.contains(spot.ink)) << "clipped by its own control";
-        EXPECT_TRUE(visibleRect(spot.control, &window).contains(spot.ink)) << "cut off by a parent";
+        EXPECT_TRUE(spot.room.contains(spot.ink))
+            << "clipped by its own control: " << describe(spot.ink) << " in " << describe(spot.room);
+        EXPECT_TRUE(visibleRect(spot.control, &window).contains(spot.ink))
+            << "cut off by a parent: " << describe(spot.ink) << " in " << describe(visibleRect(spot.control, &window));
         for (const TextSpot& other : spots) {
             if (&other != &spot && other.control != spot.control) {
                 EXPECT_FALSE(spot.ink.intersects(other.ink)) << "overlaps " << other.name.toStdString();
