@@ -8,7 +8,10 @@
 #            and its purge the installed program is started on a private X
 #            server and must show its window and end when it is closed;
 #   source   "Before you start", then "Build from source": `make run` until its
-#            window shows (then closed as a user closes it), and `make test`.
+#            window shows (then closed as a user closes it), and `make test`;
+#   windows  "Before you start", then `make test-windows` from "More targets":
+#            the Windows build with that release's Qt, MinGW-w64 and wine, Qt
+#            for Windows built first, as nothing is cached there.
 # The commands are read from README.md, so the README and this test cannot
 # disagree. A path runs as root (every `sudo ` left out, as the README says) or
 # as a user whom sudo lets in, and each answers apt's questions with "yes".
@@ -21,18 +24,20 @@
 #   FRESH_PACKAGE_AS  who runs the package path: "root", "user", "root user" (each
 #                     on a system of its own) or "none" (default: user)
 #   FRESH_SOURCE_AS   the same for the source path (default: root)
+#   FRESH_WINDOWS_AS  the same for the Windows path (default: none)
 #   FRESH_MIRROR      the Debian mirror (default: http://deb.debian.org/debian)
 #   FRESH_SCRATCH     where the scratch directory goes (default: /var/tmp)
 # Needs debootstrap, git, Xvfb, openbox, xprop and xdotool (setup-debian.sh fresh).
 set -euo pipefail
 [[ $(id -u) -eq 0 ]] || exec sudo env "FRESH_DEBIAN=${FRESH_DEBIAN:-}" \
   "FRESH_PACKAGE_AS=${FRESH_PACKAGE_AS:-}" "FRESH_SOURCE_AS=${FRESH_SOURCE_AS:-}" \
-  "FRESH_MIRROR=${FRESH_MIRROR:-}" "FRESH_SCRATCH=${FRESH_SCRATCH:-}" "$0" "$@"
+  "FRESH_WINDOWS_AS=${FRESH_WINDOWS_AS:-}" "FRESH_MIRROR=${FRESH_MIRROR:-}" "FRESH_SCRATCH=${FRESH_SCRATCH:-}" "$0" "$@"
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 readme=$repo/README.md
 package_as=${FRESH_PACKAGE_AS:-user}
 source_as=${FRESH_SOURCE_AS:-root}
+windows_as=${FRESH_WINDOWS_AS:-none}
 mirror=${FRESH_MIRROR:-http://deb.debian.org/debian}
 user=newcomer
 # debootstrap's suite and script for each release. Testing is named as such, so
@@ -44,7 +49,7 @@ case ${FRESH_DEBIAN:-12} in
   testing | forky) release="Debian testing" suite=testing script=sid ;;
   *) echo "FRESH_DEBIAN: 12, 13 or testing, not $FRESH_DEBIAN" >&2; exit 2 ;;
 esac
-for who in $package_as $source_as; do
+for who in $package_as $source_as $windows_as; do
   [[ $who =~ ^(root|user|none)$ ]] || { echo "who runs a path: root, user or none, not $who" >&2; exit 2; }
 done
 window_seconds=3600
@@ -237,6 +242,15 @@ source_path() {
   done < <(readme_blocks "Build from source" | grep .)
 }
 
+windows_path() {
+  local who=$1 system command
+  system=$(new_system "windows-$who")
+  before_you_start windows "$system" "$who"
+  command=$(readme_blocks "More targets" | grep -x 'make test-windows') \
+    || fail "README.md's \"More targets\" has no make test-windows"
+  run_command windows "$system" "$who" "$command"
+}
+
 clone_address=$(readme_block "Before you start" 2 | sed -n 's/^git clone \([^ ]*\).*/\1/p')
 [[ -n $clone_address ]] || fail "README.md's \"Before you start\" clones from no address"
 git clone --quiet --bare --no-local "$repo" "$scratch/tavrelo.git"
@@ -258,6 +272,7 @@ start_private_desktop "$scratch/desktop"
 
 for who in $package_as; do [[ $who == none ]] || package_path "$who"; done
 for who in $source_as; do [[ $who == none ]] || source_path "$who"; done
+for who in $windows_as; do [[ $who == none ]] || windows_path "$who"; done
 
 echo
 echo "=== The README's commands on a fresh $release minbase system (seconds)"
