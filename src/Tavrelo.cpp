@@ -3,6 +3,7 @@
 #include "toolkit/platform/application_icon.h"
 #include "toolkit/platform/message_box_reporter.h"
 #include "toolkit/platform/own_frame.h"
+#include "toolkit/platform/program_end.h"
 #include "toolkit/platform/running_mark.h"
 #include "toolkit/platform/window_host.h"
 #include "window/main_calc.h"
@@ -22,5 +23,5 @@ int main(int argc, char* argv[]) {
     FormTavreloCalculator = &window;
     tavrelo::WindowHost host(window, tavrelo::windowsDrawTheirOwnFrame());
     host.topLevel().show();
-    return application.exec();
+    return tavrelo::endProgram(application.exec());
 }

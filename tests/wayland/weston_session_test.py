@@ -383,7 +383,10 @@ def run(session):
     left, top, right, _ = window_box(desktop, session.settled_screenshot())
     session.point_at(right - title_bar // 2, top + title_bar // 2)
     session.xdotool("click", "1")
-    code = session.app.wait(WAIT_SECONDS)
+    try:
+        code = session.app.wait(WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"closed by its close button, the program had not ended {WAIT_SECONDS} s later") from None
     check(code == 0, f"closed by its close button, the program ended with exit code {code}")
     print("closed by its own close button: exit code 0")
 
