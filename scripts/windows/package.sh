@@ -23,8 +23,8 @@ mkdir -p "$app/platforms" "$app/styles"
 cp "$build/Tavrelo.exe" "$app/"
 cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$app/"
 cp "$qt/plugins/platforms/qwindows.dll" "$app/platforms/"
-# Every style the Qt build has: windowsvista, and from Qt 6.7 on windows11 as
-# well, in a plugin of another name.
+# Every style plugin the Qt build made: Qt 6.4's windowsvista, or Qt 6.8's
+# one plugin of another name with windowsvista and windows11.
 cp "$qt"/plugins/styles/*.dll "$app/styles/"
 cp "$runtime_dir"/{libstdc++-6,libgcc_s_seh-1}.dll /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$app/"
 find "$app" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
