@@ -129,9 +129,11 @@ def set_field_elsewhere(name, text):
     return subprocess.Popen([sys.executable, __file__, "--set-field", name, text])
 
 
-def step(title, *names, text=None, action=None):
+def step(title, *names, text=None, action=None, until=()):
     """Does one thing as the user would and returns what Orca said of it,
-    once Orca has fallen quiet."""
+    once Orca has said each phrase in until and then fallen quiet. (On a
+    busy machine the events of a change can reach Orca after a second of
+    quiet, and the results announced after the typing pause later still.)"""
     start = orca.mark()
     if action is not None:
         action()
@@ -139,6 +141,8 @@ def step(title, *names, text=None, action=None):
         type_text(text)
     else:
         keys(*names)
+    for phrase in until:
+        orca.wait_for(repr(phrase), lambda line, phrase=phrase: phrase in line, since=start)
     orca.settle()
     said = orca.spoken(start)
     HEARD.append((title, said))
@@ -218,9 +222,9 @@ def main():
     step("type 200", text="200")
     expect("Tab into the empty percent field", step("Tab into Percent", "Tab"), "Percent % text")
     # The results, once the typing stops: those of 15 %, never those of 1 %.
-    said = step("type 15", text="15")
-    expect_announced("the new results after typing", said,
-                     "Percentage of the number: 30, Number less the percentage: 170, Number plus the percentage: 230")
+    results = "Percentage of the number: 30, Number less the percentage: 170, Number plus the percentage: 230"
+    said = step("type 15", text="15", until=[results] if qt_announces() else [])
+    expect_announced("the new results after typing", said, results)
     assert not any("Percentage of the number: 2" in phrase for phrase in said), f"typing 15 said {said}"
 
     # Moving through a field as a screen-reader user does, then the review
@@ -262,14 +266,16 @@ def main():
     # once or twice, by Orca 48 twice.
     for percent, value, others in [("20", "40", "Number less the percentage: 160, Number plus the percentage: 240"),
                                    ("15", "30", "Number less the percentage: 170, Number plus the percentage: 230")]:
-        said = step(f"the percent becomes {percent} while the result has the focus",
-                    action=lambda percent=percent: set_field("Percent %", percent))
         new_name = f"Percentage of the number: {value}"
+        announced = f"{new_name}, {others}"
+        said = step(f"the percent becomes {percent} while the result has the focus",
+                    action=lambda percent=percent: set_field("Percent %", percent),
+                    until=[new_name, announced] if qt_announces() else [new_name])
         times = " | ".join(said).count(new_name)
         expected = ({2} if orca_major() == 48 else {1, 2}) if qt_announces() else {1}
         assert times in expected, f"the focused result's {new_name!r} was said {times} times: {said}"
         print(f"ok - a focused result is heard with its new value {value}: {' | '.join(said)}")
-        expect_announced("... and the other results with it", said, f"{new_name}, {others}")
+        expect_announced("... and the other results with it", said, announced)
 
     # Back into a field that holds text: its label and whole text, once.
     said = step("Shift+Tab back into the percent field", "shift+Tab")
