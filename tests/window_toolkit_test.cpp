@@ -1,9 +1,10 @@
 // The toolkit layer under the window: the application title, the error report
-// text, the dispatch point, the write that raises a change exactly once and
+// text, the dispatch point, the label that measures its caption, the write that raises a change exactly once and
 // the edit whose undo history has a bound.
 
 #include "toolkit/accessibility/mnemonic_text.h"
 #include "toolkit/controls/bounded_undo_edit.h"
+#include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/control_text.h"
 #include "toolkit/controls/dispatch.h"
 #include "toolkit/controls/group_box.h"
@@ -141,6 +142,46 @@ TEST(GroupBox, LeavesWhatItDoesNotKnowToTheStyle) {
         if (!row.drawsItself) {
             EXPECT_EQ(quick.grab().toImage(), plain.grab().toImage());
         }
+    }
+}
+
+// A label keeps the size it measured last; each change that moves the
+// caption's size must still reach it, as a label made afresh would show.
+TEST(CaptionLabel, MeasuresAgainWhateverChangesItsSize) {
+    const auto bold = [] {
+        QFont font = QGuiApplication::font();
+        font.setBold(true);
+        font.setPointSize(font.pointSize() * 2);
+        return font;
+    }();
+    const struct {
+        const char* change;
+        QString caption;
+        QFont font;
+        QMargins margins;
+    } rows[] = {
+        {"caption", "Percentage of the number: 230", QGuiApplication::font(), {}},
+        {"font", "30", bold, {}},
+        {"margins", "30", QGuiApplication::font(), {3, 1, 7, 2}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.change);
+        QWidget window;
+        tavrelo::CaptionLabel label(&window);
+        label.setCaption("30");
+        const QSize first = label.sizeHint();
+        label.setCaption(row.caption);
+        label.setFont(row.font);
+        label.setContentsMargins(row.margins);
+
+        QWidget freshWindow;
+        tavrelo::CaptionLabel fresh(&freshWindow);
+        fresh.setFont(row.font);
+        fresh.setContentsMargins(row.margins);
+        fresh.setCaption(row.caption);
+        EXPECT_NE(label.sizeHint(), first);
+        EXPECT_EQ(label.sizeHint(), fresh.sizeHint());
+        EXPECT_EQ(label.minimumSizeHint(), fresh.sizeHint());
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <utility>
+
 namespace tavrelo {
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
@@ -77,9 +79,14 @@ void CaptionLabel::fitToCaption() {
 
 QSize CaptionLabel::sizeHint() const {
     ensurePolished();
-    const QMargins margins = contentsMargins();
-    return fontMetrics().size(Qt::TextSingleLine, text()) +
-           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    Measure now{text(), font(), logicalDpiY(), contentsMargins(), {}};
+    if (now.caption != lastMeasure_.caption || now.font != lastMeasure_.font || now.dpi != lastMeasure_.dpi ||
+        now.margins != lastMeasure_.margins || !lastMeasure_.size.isValid()) {
+        now.size = fontMetrics().size(Qt::TextSingleLine, now.caption) +
+                   QSize(now.margins.left() + now.margins.right(), now.margins.top() + now.margins.bottom());
+        lastMeasure_ = std::move(now);
+    }
+    return lastMeasure_.size;
 }
 
 QColor CaptionLabel::textColour() const {

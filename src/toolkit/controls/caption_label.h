@@ -8,7 +8,9 @@
 // transparent). A role the palette pairs badly, such as a dark theme's link
 // blue on its dark base, is made readable rather than drawn as it is.
 
+#include <QFont>
 #include <QLabel>
+#include <QMargins>
 #include <QPalette>
 
 namespace tavrelo {
@@ -37,7 +39,9 @@ public:
     QColor textColour() const;
 
     // The caption's own size: one line of plain text, measured once, without
-    // the second pass and the line breaking that QLabel's measure makes.
+    // the second pass and the line breaking that QLabel's measure makes, and
+    // measured again only once the caption, font or margins differ (a layout
+    // asks for both hints of each result at every keystroke).
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -58,6 +62,15 @@ private:
 
     bool autoSize_ = true;
     bool fitWhenShown_ = false;
+
+    struct Measure {
+        QString caption;
+        QFont font;
+        int dpi = 0;
+        QMargins margins;
+        QSize size;
+    };
+    mutable Measure lastMeasure_;
 };
 
 }  // namespace tavrelo
