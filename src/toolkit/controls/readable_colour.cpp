@@ -1,7 +1,10 @@
 #include "toolkit/controls/readable_colour.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 
 namespace tavrelo {
 
@@ -9,6 +12,29 @@ namespace {
 
 double linearChannel(double encoded) {
     return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+}
+
+// The text colour moved towards black or white until it contrasts enough;
+// none when it already does.
+std::optional<QColor> movedUntilContrasting(const QColor& text, const QColor& background, double ratio) {
+    if (contrastRatio(text, background) >= ratio)
+        return std::nullopt;
+    // Against any background black or white reaches at least 4.58:1 (their
+    // two ratios multiply to 21), and 5:1 against all but mid greys, which
+    // then get the better of the two. Halve the way there.
+    const QColor extreme = contrastRatio(Qt::black, background) > contrastRatio(Qt::white, background)
+                               ? QColor(Qt::black)
+                               : QColor(Qt::white);
+    double fails = 0;
+    double passes = 1;
+    for (int step = 0; step < 12; ++step) {
+        const double middle = (fails + passes) / 2;
+        if (contrastRatio(mixed(text, extreme, middle), background) >= ratio)
+            passes = middle;
+        else
+            fails = middle;
+    }
+    return mixed(text, extreme, passes);
 }
 
 }  // namespace
@@ -36,24 +62,25 @@ QColor readableOn(const QColor& text, const QColor& background) {
 }
 
 QColor contrastingOn(const QColor& text, const QColor& background, double ratio) {
-    if (contrastRatio(text, background) >= ratio)
-        return text;
-    // Against any background black or white reaches at least 4.58:1 (their
-    // two ratios multiply to 21), and 5:1 against all but mid greys, which
-    // then get the better of the two. Halve the way there.
-    const QColor extreme = contrastRatio(Qt::black, background) > contrastRatio(Qt::white, background)
-                               ? QColor(Qt::black)
-                               : QColor(Qt::white);
-    double fails = 0;
-    double passes = 1;
-    for (int step = 0; step < 12; ++step) {
-        const double middle = (fails + passes) / 2;
-        if (contrastRatio(mixed(text, extreme, middle), background) >= ratio)
-            passes = middle;
-        else
-            fails = middle;
-    }
-    return mixed(text, extreme, passes);
+    // A window asks for the same few pairs at every repaint (each field's
+    // edge, each caption on its surface), and each answer costs dozens of
+    // powers: the last few answers are kept.
+    struct Answer {
+        QRgb text;
+        QRgb background;
+        double ratio;
+        std::optional<QColor> moved;  // none: the text colour contrasts enough as it is
+    };
+    thread_local std::array<std::optional<Answer>, 8> answers;
+    thread_local std::size_t oldest = 0;
+    const QRgb textRgb = text.rgba(), backgroundRgb = background.rgba();
+    for (const auto& answer : answers)
+        if (answer && answer->text == textRgb && answer->background == backgroundRgb && answer->ratio == ratio)
+            return answer->moved.value_or(text);
+    const std::optional<QColor> moved = movedUntilContrasting(text, background, ratio);
+    answers[oldest] = Answer{textRgb, backgroundRgb, ratio, moved};
+    oldest = (oldest + 1) % answers.size();
+    return moved.value_or(text);
 }
 
 }  // namespace tavrelo
