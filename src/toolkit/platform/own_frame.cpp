@@ -1,7 +1,8 @@
 #include "toolkit/platform/own_frame.h"
 
+#include "toolkit/platform/display_server.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -44,7 +45,7 @@ private:
 }  // namespace
 
 bool windowsDrawTheirOwnFrame() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return showsOnWayland();
 }
 
 void frameFixedContent(QWidget& host, QWidget& content, TitleBar::Buttons buttons) {

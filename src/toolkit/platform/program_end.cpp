@@ -1,6 +1,6 @@
 #include "toolkit/platform/program_end.h"
 
-#include <QGuiApplication>
+#include "toolkit/platform/display_server.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +8,7 @@
 namespace tavrelo {
 
 int endProgram(int status) {
-    // "wayland", or a variant of it such as "wayland-egl".
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!showsOnWayland())
         return status;
     std::fflush(nullptr);
     std::_Exit(status);
