@@ -1,6 +1,6 @@
 // The toolkit layer under the window: the application title, the error report
-// text, the dispatch point, the label that measures its caption, the write that raises a change exactly once and
-// the edit whose undo history has a bound.
+// text, the dispatch point, the label that measures its caption, the write
+// that raises a change exactly once and the edit whose undo history has a bound.
 
 #include "toolkit/accessibility/mnemonic_text.h"
 #include "toolkit/controls/bounded_undo_edit.h"

@@ -40,8 +40,8 @@ public:
 
     // The caption's own size: one line of plain text, measured once, without
     // the second pass and the line breaking that QLabel's measure makes, and
-    // measured again only once the caption, font or margins differ (a layout
-    // asks for both hints of each result at every keystroke).
+    // measured again only once the caption, font, resolution or margins
+    // differ (a layout asks for both hints of each result at every keystroke).
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
