@@ -71,8 +71,13 @@ fi
 
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)
-# Through env, so that sudo's reset of the environment does not lose it.
-apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq --no-install-recommends "$@"; }
+# Through env, so that sudo's reset of the environment does not lose it. On a
+# desktop, the software centre or the daily upgrade may hold dpkg's lock for a
+# while: apt waits for it instead of failing at once.
+apt_get() {
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get -y -qq --no-install-recommends -o DPkg::Lock::Timeout=900 "$@"
+}
 for architecture in "${architectures[@]}"; do
   dpkg --print-foreign-architectures | grep -qx "$architecture" || {
     echo "adding the $architecture architecture to dpkg"
