@@ -1,6 +1,7 @@
 // Tavrelo: a calculator for percentages, discounts and mark-ups.
 
 #include "toolkit/platform/application_icon.h"
+#include "toolkit/platform/colour_scheme.h"
 #include "toolkit/platform/message_box_reporter.h"
 #include "toolkit/platform/own_frame.h"
 #include "toolkit/platform/program_end.h"
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
     // entry's name and icon by it (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVRELO_APP_ID));
     QApplication::setWindowIcon(tavrelo::applicationIcon());
+    // Before the window is made, so that it is drawn in its scheme from the first.
+    tavrelo::followDesktopColourScheme();
     tavrelo::MessageBoxReporter reporter;
     TFormTavreloCalculator window(reporter);
     FormTavreloCalculator = &window;

@@ -1,4 +1,4 @@
-// Every text of the window and its message boxes is readable in a light, a
+// Every text of the window and its message boxes is readable in a light, two
 // dark and the default palette: each text's own pixels, read off a grab of
 // the real widgets, against the pixels around them, at 4.5:1 or more.
 
@@ -79,6 +79,12 @@ constexpr Scheme airy = {"#000000", "#dcdcdc", "#dcdcdc", "#5e5c5b", "#646464", 
 constexpr Scheme darker = {"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff",
                            "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
                            "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"};
+// Qt's own dark palette, as its Fusion style makes it for a dark scheme (the
+// same in Qt 6.8 and 6.11): the program takes it where the desktop prefers
+// dark and its theme's palette stays light.
+constexpr Scheme fusionDark = {"#f0f0f0", "#323232", "#4b4b4b", "#2a2a2a", "#212121", "#262626", "#f0f0f0",
+                               "#4b4b4b", "#f0f0f0", "#242424", "#323232", "#191919", "#308cc6", "#f0f0f0",
+                               "#308cc6", "#ff00ff", "#2b2b2b", "#000000", "#ffffdc", "#000000", "#80f0f0f0"};
 
 QPalette paletteOf(const Scheme& scheme) {
     QPalette palette;
@@ -212,15 +218,19 @@ protected:
     // The band's inside, away from its labels.
     QColor bandColour() { return window.grab().toImage().pixelColor(300, 50); }
 
-    // The default palette, a light and a dark scheme, and the default again
-    // (a change back must be followed as well).
+    // The default palette, a light and two dark schemes, and the default
+    // again (a change back must be followed as well).
     struct NamedPalette {
         const char* name;
         QPalette palette;
+        bool dark;
     };
     std::vector<NamedPalette> palettes() const {
-        return {{"default", original_}, {"light", paletteOf(airy)}, {"dark", paletteOf(darker)},
-                {"default again", original_}};
+        return {{"default", original_, false},
+                {"light", paletteOf(airy), false},
+                {"dark", paletteOf(darker), true},
+                {"Qt's dark", paletteOf(fusionDark), true},
+                {"default again", original_, false}};
     }
 
     const QPalette original_ = QApplication::palette();
@@ -249,7 +259,7 @@ TEST_F(WindowContrastTest, EveryTextReadableInEachPaletteAndTheBandFollowsAChang
     for (const auto& row : palettes()) {
         // Windows' native style draws fields in its theme's light colours,
         // whatever the palette; and Windows gives Qt 6.4 programs a light one.
-        if (QApplication::style()->name() == QLatin1String("windowsvista") && row.name == std::string("dark"))
+        if (QApplication::style()->name() == QLatin1String("windowsvista") && row.dark)
             continue;
         QApplication::setPalette(row.palette);
         QApplication::processEvents();  // as the event loop would, before the next paint
