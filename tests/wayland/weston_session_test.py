@@ -123,7 +123,7 @@ class Session:
         read_end, write_end = os.pipe()
         width, height = SCREEN
         self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                     "-nolisten", "tcp"], pass_fds=(write_end,), log="xvfb.log")
+                     "-nolisten", "tcp"], env=self._desktop_env(), pass_fds=(write_end,), log="xvfb.log")
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
             number = pipe.readline().strip()
@@ -137,7 +137,7 @@ class Session:
         width, height = SCREEN
         self._spawn(["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={width}",
                      f"--height={height}", "--socket=tavrelo-test", f"--config={config}"],
-                    env=self._env(DISPLAY=self.display), log="weston.log")
+                    env=self._desktop_env(DISPLAY=self.display), log="weston.log")
         socket = os.path.join(self.runtime, "tavrelo-test")
         wait_for("weston's socket", lambda: os.path.exists(socket))
         background = (0x20, 0x40, 0x60)
@@ -152,6 +152,20 @@ class Session:
                if not key.startswith(("QT_", "WAYLAND_", "DISPLAY"))}
         env.update(XDG_RUNTIME_DIR=self.runtime, LANG="C.UTF-8", **extra)
         return env
+
+    def _desktop_env(self, **extra):
+        """The environment of the desktop's own programs (Xvfb, weston,
+        xdotool), on the real clock even where the test runs under a faked
+        one (libfaketime, as reprotest varies the time): weston sets its
+        repaint timers at deadlines read from the clock, which the kernel
+        then waits for on the real one, and would never paint. The program
+        under test keeps the faked clock."""
+        env = self._env(**extra)
+        preload = [library for library in env.pop("LD_PRELOAD", "").replace(":", " ").split()
+                   if "libfaketime" not in os.path.basename(library)]
+        if preload:
+            env["LD_PRELOAD"] = " ".join(preload)
+        return {key: value for key, value in env.items() if not key.startswith("FAKETIME")}
 
     def _spawn(self, command, env=None, log=None, pass_fds=()):
         output = open(os.path.join(self.work, log), "w")
@@ -182,7 +196,7 @@ class Session:
         return wait_for(what, probe)
 
     def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *arguments], env=self._env(DISPLAY=self.display), check=True)
+        subprocess.run(["xdotool", *arguments], env=self._desktop_env(DISPLAY=self.display), check=True)
 
     def point_at(self, x, y):
         """Puts weston's pointer at (x, y). Its x11 backend moves it by the X
