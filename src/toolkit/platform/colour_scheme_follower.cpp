@@ -1,6 +1,7 @@
 #include "toolkit/platform/colour_scheme.h"
 
 #include "toolkit/platform/dark_look.h"
+#include "toolkit/platform/portal_colour_scheme.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -18,6 +19,7 @@ void showDesktopScheme() {
 }  // namespace
 
 void followDesktopColourScheme() {
+    keepColourSchemeToPortal();
     showDesktopScheme();
     // When the signal comes, Qt has not yet read the theme's new palette:
     // the look is chosen once it has.
