@@ -23,7 +23,7 @@ run:
 	build/default/src/Tavrelo
 
 test: setup
-	@$(SETUP) accessibility wayland
+	@$(SETUP) accessibility wayland gnome
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)

@@ -3,10 +3,14 @@
 #   start_private_desktop WORK_DIR   Xvfb on a free display with a black root
 #                                    (an unpainted window reads as black), DISPLAY
 #                                    exported, openbox managing the screen
-#   start_accessibility_buses WORK_DIR
+#   start_session_bus WORK_DIR [DBUS_DAEMON_OPTION]
 #                                    a private session bus (XDG_RUNTIME_DIR and
-#                                    DBUS_SESSION_BUS_ADDRESS exported) with the
-#                                    AT-SPI bus on it, as a screen reader finds it
+#                                    DBUS_SESSION_BUS_ADDRESS exported), by the
+#                                    system's session configuration or by the
+#                                    option given (--config-file=FILE)
+#   start_accessibility_buses WORK_DIR
+#                                    a private session bus with the AT-SPI bus
+#                                    on it, as a screen reader finds it
 #   record_opened_addresses WORK_DIR a stand-in xdg-open first on PATH that writes
 #                                    each address it is asked to open to the file
 #                                    TAVRELO_OPENED instead of starting a browser
@@ -46,13 +50,14 @@ start_private_desktop() {
   exit 1
 }
 
-start_accessibility_buses() {
-  local work=$1
-  # A session bus of our own, so that nothing reaches the desktop session of
-  # whoever runs the test, and the accessibility bus on it.
+# A session bus of our own, so that nothing reaches the desktop session of
+# whoever runs the test. The services it starts on demand see the
+# environment it was started in.
+start_session_bus() {
+  local work=$1 configuration=${2:---session}
   mkdir -m 700 "$work/runtime"
   export XDG_RUNTIME_DIR="$work/runtime"
-  dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >"$work/dbus.log" 2>&1 &
+  dbus-daemon "$configuration" --nofork --print-address=3 3>"$work/bus-address" >"$work/dbus.log" 2>&1 &
   DESKTOP_PIDS+=($!)
   for _ in $(seq 100); do
     [[ -s "$work/bus-address" ]] && break
@@ -61,7 +66,11 @@ start_accessibility_buses() {
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
   export DBUS_SESSION_BUS_ADDRESS
   [[ -n $DBUS_SESSION_BUS_ADDRESS ]] || { cat "$work/dbus.log" >&2; echo "dbus-daemon did not start" >&2; exit 1; }
+}
 
+start_accessibility_buses() {
+  local work=$1
+  start_session_bus "$work"
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
   DESKTOP_PIDS+=($!)
   for _ in $(seq 100); do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, and only those that
 # are missing. Usage: setup-debian.sh GROUP...
-# (groups: run build desktop fuzz tools accessibility package arm64 wayland windows fresh)
+# (groups: run build desktop fuzz tools accessibility package arm64 gnome wayland windows fresh)
 set -euo pipefail
 
 declare -A groups=(
@@ -21,6 +21,10 @@ declare -A groups=(
   # Windows desktop (Tahoma among them), on a private X server whose screen
   # the end-to-end run photographs (imagemagick).
   [windows]="g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev python3 python3-pefile nsis wine wine64 fonts-wine xvfb xauth openbox xdotool xclip x11-utils imagemagick"
+  # GNOME's colour scheme under Qt's gtk3 theme (tests/desktop_scheme): GNOME's
+  # settings in dconf, the desktop portal with its GTK backend, whose call for
+  # a session bus dbus-x11 answers without bringing systemd's user session.
+  [gnome]="xvfb openbox xdotool x11-utils dbus-daemon dbus-bin dbus-x11 libglib2.0-bin dconf-gsettings-backend gsettings-desktop-schemas xdg-desktop-portal xdg-desktop-portal-gtk qt6-gtk-platformtheme python3-pil"
   # The window under a real Wayland compositor (tests/wayland).
   [wayland]="qt6-wayland weston xvfb xdotool python3-pil"
   # Fresh systems by debootstrap, and a private X server to see their windows on.
