@@ -202,7 +202,7 @@ portal)
   echo "ok - the desktop's own palette shows the window in $DESKTOP_COLOUR"
   prefer prefer-dark
   start program "$program"
-  look dark "${program_texts[@]}" || failed "the program did not start dark under prefer-dark"
+  look dark --seconds 2 "${program_texts[@]}" || failed "the program was not dark within 2 s of its window under prefer-dark"
   echo "ok - dark from the start"
   prefer prefer-light
   look light --window-colour "$DESKTOP_COLOUR" "${program_texts[@]}" ||

@@ -2,7 +2,7 @@
 """Whether a window on the X server shows a dark or a light scheme, read off
 grabs of the screen, as a person would see it.
 
-Usage: scheme_look.py WINDOW_ID dark|light [--text X,Y,W,H]... [--window-colour #RRGGBB]
+Usage: scheme_look.py WINDOW_ID dark|light [--text X,Y,W,H]... [--window-colour #RRGGBB] [--seconds N]
 
 The window's own colour is the commonest colour of its grab. It is dark where
 white text contrasts with it more than black does, light where black does.
@@ -11,8 +11,8 @@ the box's commonest colour, its ink the pixel that contrasts most with that,
 and the two must be 4.5:1 apart (WCAG's normal text). --window-colour asks for
 exactly that window colour.
 
-Grabs again until the window shows all of it, for up to WAIT_SECONDS: a scheme
-reaches a running program a moment after the desktop changes it. Prints what
+Grabs again until the window shows all of it, for up to --seconds (20 unless
+given): a scheme reaches a running program a moment after the desktop changes it. Prints what
 it read and exits 0 when it does, 1 with the last reading when it never does.
 The last line printed is "window colour: #RRGGBB".
 """
@@ -27,7 +27,6 @@ from polling import poll  # noqa: E402
 
 from PIL import ImageGrab  # noqa: E402
 
-WAIT_SECONDS = 20
 READABLE = 4.5
 
 
@@ -109,6 +108,7 @@ def main():
     parser.add_argument("expected", choices=("dark", "light"))
     parser.add_argument("--text", type=box, action="append", default=[])
     parser.add_argument("--window-colour")
+    parser.add_argument("--seconds", type=float, default=20)
     arguments = parser.parse_args()
 
     readings = []
@@ -117,10 +117,10 @@ def main():
         readings.append(Reading(grab(arguments.window), arguments.text))
         return readings[-1].shows(arguments.expected, arguments.window_colour)
 
-    shown = poll(probe, WAIT_SECONDS, 0.2)
+    shown = poll(probe, arguments.seconds, 0.2)
     if not shown:
         wanted = arguments.expected + (f", in {arguments.window_colour}" if arguments.window_colour else "")
-        print(f"the window did not show {wanted} within {WAIT_SECONDS} s; it showed:")
+        print(f"the window did not show {wanted} within {arguments.seconds:g} s; it showed:")
     for line in readings[-1].describe():
         print("  " + line)
     print(f"window colour: {hex_colour(readings[-1].window_colour)}")
