@@ -21,10 +21,11 @@ declare -A groups=(
   # Windows desktop (Tahoma among them), on a private X server whose screen
   # the end-to-end run photographs (imagemagick).
   [windows]="g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev python3 python3-pefile nsis wine wine64 fonts-wine xvfb xauth openbox xdotool xclip x11-utils imagemagick"
-  # GNOME's colour scheme under Qt's gtk3 theme (tests/desktop_scheme): GNOME's
-  # settings in dconf, the desktop portal with its GTK backend, whose call for
-  # a session bus dbus-x11 answers without bringing systemd's user session.
-  [gnome]="xvfb openbox xdotool x11-utils dbus-daemon dbus-bin dbus-x11 libglib2.0-bin dconf-gsettings-backend gsettings-desktop-schemas xdg-desktop-portal xdg-desktop-portal-gtk qt6-gtk-platformtheme python3-pil"
+  # GNOME's colour scheme under Qt's gtk3 theme and under qt6ct's dark one
+  # (tests/desktop_scheme): GNOME's settings in dconf, the desktop portal with
+  # its GTK backend, whose call for a session bus dbus-x11 answers without
+  # bringing systemd's user session.
+  [gnome]="xvfb openbox xdotool x11-utils dbus-daemon dbus-bin dbus-x11 libglib2.0-bin dconf-gsettings-backend gsettings-desktop-schemas xdg-desktop-portal xdg-desktop-portal-gtk qt6-gtk-platformtheme qt6ct python3-pil"
   # The window under a real Wayland compositor (tests/wayland).
   [wayland]="qt6-wayland weston xvfb xdotool python3-pil"
   # Fresh systems by debootstrap, and a private X server to see their windows on.

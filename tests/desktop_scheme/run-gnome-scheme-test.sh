@@ -20,6 +20,10 @@
 #   no-portal  without the portal, Qt is not told the preference (nor is GTK 3,
 #              which takes no notice of it): the program shows the desktop's
 #              own palette, as the stock window does.
+#   dark-theme with the portal and a platform theme that is dark itself (qt6ct
+#              with its "darker" scheme): the program shows that theme's
+#              palette, as the stock window does, under prefer-dark and after
+#              the change to prefer-light.
 # Usage: run-gnome-scheme-test.sh MODE PROGRAM STOCK_WINDOW QT_VERSION QT_THEME_PLUGIN_DIR KEEPS_SCHEME_TO_PORTAL
 # (the last yes where the program keeps Qt's scheme to the portal's itself).
 # Needs: scripts/setup-debian.sh gnome
@@ -44,6 +48,9 @@ for tool in Xvfb openbox xdotool xprop dbus-daemon dbus-send gsettings; do
 done
 /usr/bin/python3 -c 'from PIL import ImageGrab' 2>/dev/null || skip "missing Pillow: run scripts/setup-debian.sh gnome"
 [[ -e $theme_plugins/libqgtk3.so ]] || skip "missing Qt's gtk3 platform theme: run scripts/setup-debian.sh gnome"
+dark_scheme=/usr/share/qt6ct/colors/darker.conf
+[[ $mode != dark-theme || ( -e $theme_plugins/libqt6ct.so && -e $dark_scheme ) ]] ||
+  skip "missing qt6ct: run scripts/setup-debian.sh gnome"
 services=(ca.desrt.dconf)
 [[ $mode == no-portal ]] ||
   services+=(org.freedesktop.portal.Desktop org.freedesktop.impl.portal.desktop.gtk org.freedesktop.impl.portal.PermissionStore)
@@ -151,18 +158,19 @@ look() {
   /usr/bin/python3 "$here/scheme_look.py" "$WINDOW" "$@"
 }
 
-# The desktop's own palette where Qt reports a light scheme: the stock
-# window's colour, in DESKTOP_COLOUR.
-read_desktop_colour() {
+# desktop_colour LOOK [SCHEME]: the desktop's own palette, as the stock window
+# shows it: a LOOK (dark or light) colour, in DESKTOP_COLOUR. Where a SCHEME is
+# given, Qt must have reported it to the stock window.
+desktop_colour() {
   start stock-window "$stock_window"
-  reports light || failed "Qt did not report the light scheme to the stock window"
-  # An answer of the portal that Qt waited for has come by now.
+  # Whatever Qt waits for (the portal's answer) has come by now.
   sleep 1
-  [[ $(reported_scheme) == light ]] || failed "Qt reported the $(reported_scheme) scheme to the stock window"
   local reading
-  reading=$(look light --text "$stock_text") || failed "the stock window is not light: $reading"
+  reading=$(look "$1" --text "$stock_text") || failed "the stock window is not $1: $reading"
   echo "$reading"
   DESKTOP_COLOUR=$(sed -n 's/^window colour: //p' <<<"$reading")
+  [[ -z ${2:-} || $(reported_scheme) == "$2" ]] ||
+    failed "Qt reported the $(reported_scheme) scheme to the stock window, not the $2 one"
   stop "$PID"
 }
 
@@ -198,7 +206,7 @@ stock)
   ;;
 portal)
   prefer prefer-light
-  read_desktop_colour
+  desktop_colour light light
   echo "ok - the desktop's own palette shows the window in $DESKTOP_COLOUR"
   prefer prefer-dark
   start program "$program"
@@ -216,7 +224,7 @@ portal)
   ;;
 no-portal)
   prefer prefer-dark
-  read_desktop_colour
+  desktop_colour light light
   echo "ok - without the portal Qt reports a light scheme; the desktop's own palette shows the window in $DESKTOP_COLOUR"
   start program "$program"
   # Had the program taken a scheme of its own, it would have by now.
@@ -224,6 +232,27 @@ no-portal)
   look light --window-colour "$DESKTOP_COLOUR" "${program_texts[@]}" ||
     failed "without the portal the program did not show the desktop's own palette"
   echo "ok - the program shows the desktop's own palette"
+  xdotool windowactivate --sync "$WINDOW"
+  close_program_window "$PID" || failed "closing the window failed"
+  ;;
+dark-theme)
+  mkdir -p "$work/config/qt6ct"
+  printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$dark_scheme" \
+    >"$work/config/qt6ct/qt6ct.conf"
+  export QT_QPA_PLATFORMTHEME=qt6ct
+  prefer prefer-dark
+  desktop_colour dark
+  echo "ok - the theme's own palette shows the window in $DESKTOP_COLOUR"
+  start program "$program"
+  sleep 1
+  look dark --window-colour "$DESKTOP_COLOUR" "${program_texts[@]}" ||
+    failed "under a theme that is dark itself the program did not show the theme's palette"
+  echo "ok - the program shows the theme's own palette under prefer-dark"
+  prefer prefer-light
+  sleep 1
+  look dark --window-colour "$DESKTOP_COLOUR" "${program_texts[@]}" ||
+    failed "after the change to prefer-light the program did not keep the theme's palette"
+  echo "ok - and keeps it after the change to prefer-light"
   xdotool windowactivate --sync "$WINDOW"
   close_program_window "$PID" || failed "closing the window failed"
   ;;
