@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -72,22 +73,41 @@ TEST_F(OwnFrameTest, HostHasAMinimumAndNoMaximumAndStartsAtItsMinimum) {
     EXPECT_EQ(window.geometry(), QRect(0, titleBar, 549, 461));
 }
 
+// The title bar goes only while the window is full screen, whether the
+// program or the window system (a compositor's shortcut) changes the state.
+// Windows, where wine has no taskbar to keep room for, calls a maximised
+// frameless window full screen: a maximise the program asked for stays one.
 TEST_F(OwnFrameTest, MaximisedOrFullscreenTheFormKeepsItsSizeAndLooksCentred) {
     showInHost();
     QWidget& top = host.topLevel();
     const QImage atRest = window.grab().toImage();
+    enum Who { Program, WindowSystem };
     const struct {
         const char* name;
+        Who who;
         Qt::WindowState state;
         bool titleBarShown;
     } rows[] = {
-        {"maximised", Qt::WindowMaximized, true},
-        {"fullscreen", Qt::WindowFullScreen, false},
-        {"restored", Qt::WindowNoState, true},
+        {"maximised by the program", Program, Qt::WindowMaximized, true},
+        {"then named full screen by the window system", WindowSystem, Qt::WindowFullScreen, true},
+        {"restored by the window system", WindowSystem, Qt::WindowNoState, true},
+        {"full screen by the window system", WindowSystem, Qt::WindowFullScreen, false},
+        {"maximised by the window system", WindowSystem, Qt::WindowMaximized, true},
+        {"full screen by the program", Program, Qt::WindowFullScreen, false},
+        {"restored by the program", Program, Qt::WindowNoState, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        top.setWindowState(row.state);
+        // Under wine a maximise that the program did not ask for covers the
+        // whole screen and is named full screen; on Windows the taskbar keeps
+        // its room.
+        if (row.who == WindowSystem && row.state == Qt::WindowMaximized &&
+            QGuiApplication::platformName() == QLatin1String("windows"))
+            continue;
+        if (row.who == Program)
+            top.setWindowState(row.state);
+        else
+            top.windowHandle()->setWindowState(row.state);
         QTest::qWait(50);
         EXPECT_EQ(top.findChild<TitleBar*>()->isVisible(), row.titleBarShown)
             << "window state " << static_cast<int>(top.windowState()) << ", geometry " << top.geometry().width() << "x"

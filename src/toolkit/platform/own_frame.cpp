@@ -25,21 +25,31 @@ protected:
         if (watched == &content_ && event->type() == QEvent::WindowTitleChange)
             host_.setWindowTitle(content_.windowTitle());
         if (watched == &host_ && event->type() == QEvent::WindowStateChange)
-            titleBar_.setVisible(!isFullScreenOnly());
+            followState(host_.windowState(), !event->spontaneous());
         return false;
     }
 
-    // Windows calls a frameless window that a maximise spreads over the whole
-    // screen full screen as well; a window put full screen is never also
-    // maximised.
-    bool isFullScreenOnly() const {
-        return host_.windowState().testFlag(Qt::WindowFullScreen) && !host_.windowState().testFlag(Qt::WindowMaximized);
+    // A state the program sets reaches the host at once; one the window
+    // system gives (a compositor's shortcut, the system's account of what it
+    // made of the program's request) comes as a spontaneous event. Windows
+    // calls a frameless window that a maximise spreads over the whole screen
+    // full screen: as well (Qt 6.4), or alone (Qt 6.8). A maximise the program
+    // asked for therefore stays one, whatever the system then names it, until
+    // the system restores or minimises the window.
+    void followState(Qt::WindowStates state, bool setByProgram) {
+        if (setByProgram)
+            maximiseAsked_ = state.testFlag(Qt::WindowMaximized) && !state.testFlag(Qt::WindowFullScreen);
+        else if (!state.testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen))
+            maximiseAsked_ = false;
+        const bool fullScreen = state.testFlag(Qt::WindowFullScreen) && !state.testFlag(Qt::WindowMaximized);
+        titleBar_.setVisible(!fullScreen || maximiseAsked_);
     }
 
 private:
     QWidget& host_;
     QWidget& content_;
     TitleBar& titleBar_;
+    bool maximiseAsked_ = false;
 };
 
 }  // namespace
