@@ -532,18 +532,25 @@ TEST_F(WindowAccessibilityTest, FocusFrameShowsWhileAResultOrLinkHasTheKeyboard)
         window.edNumber->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(label->grab().toImage(), before);
 
-        // Around the middle of each side, as a dotted frame (Windows') leaves every other pixel.
+        // Along each side, where a dotted frame (Windows') leaves every other
+        // pixel, and a caption that runs to the label's edge may hide a few.
         const QRect edge = label->rect();
-        const QPoint middle = edge.center();
-        for (const QPoint& onEdge : {QPoint(middle.x(), edge.top()), QPoint(middle.x(), edge.bottom()),
-                                     QPoint(edge.left(), middle.y()), QPoint(edge.right(), middle.y())}) {
-            const bool alongX = onEdge.y() != middle.y();
+        const struct {
+            QPoint from, step;
+            int length;
+        } sides[] = {
+            {edge.topLeft(), {1, 0}, edge.width()},
+            {edge.bottomLeft(), {1, 0}, edge.width()},
+            {edge.topLeft(), {0, 1}, edge.height()},
+            {edge.topRight(), {0, 1}, edge.height()},
+        };
+        for (const auto& side : sides) {
             int changed = 0;
-            for (int step = -2; step <= 2; ++step) {
-                const QPoint pixel = onEdge + (alongX ? QPoint(step, 0) : QPoint(0, step));
+            for (int along = 0; along < side.length; ++along) {
+                const QPoint pixel = side.from + side.step * along;
                 changed += focused.pixel(pixel) != before.pixel(pixel) ? 1 : 0;
             }
-            EXPECT_GE(changed, 2) << onEdge.x() << "," << onEdge.y();
+            EXPECT_GE(changed, side.length / 4) << "the side from " << side.from.x() << "," << side.from.y();
         }
     }
 }
