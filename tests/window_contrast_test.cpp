@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <iomanip>
 #include <iostream>
@@ -237,22 +238,45 @@ protected:
     static inline std::map<std::string, std::pair<QString, double>> lowestContrast_;
 };
 
-TEST_F(WindowContrastTest, DefaultPaletteDrawsTheClassicLooks) {
+// The original program's looks in the default palette's roles: a band in the
+// base colour, opaque, with an outline in the text colour, on a button-face
+// window, its captions in the text colour and the link in the link colour,
+// moved only where it would not read. Qt's own light palette (and Qt 6.4's
+// on Windows) gives the classic white, black and blue. Qt 6.8 on Windows
+// takes the link from the system's accent colour, and its windows11 style
+// brings a palette of its own: a translucent white base and a near-black
+// text in light mode, dark colours in dark mode.
+TEST_F(WindowContrastTest, DefaultPaletteDrawsTheClassicLooksInItsRoles) {
     const QImage grab = window.grab().toImage();
     const QPalette palette = QApplication::palette();
-    EXPECT_EQ(palette.color(QPalette::Base), QColor(Qt::white)) << "the default palette is a light one";
-    EXPECT_EQ(grab.pixelColor(300, 50), QColor(Qt::white)) << "white band";
-    EXPECT_EQ(grab.pixelColor(0, 0), QColor(Qt::black)) << "black outline";
-    EXPECT_EQ(grab.pixelColor(300, 64), QColor(Qt::black)) << "black outline";
+    const QColor band = QColor(palette.color(QPalette::Base).rgb());
+    const auto painted = [](const QColor& colour, const QColor& below) {
+        const double alpha = colour.alphaF();
+        return QColor::fromRgbF(static_cast<float>(colour.redF() * alpha + below.redF() * (1 - alpha)),
+                                static_cast<float>(colour.greenF() * alpha + below.greenF() * (1 - alpha)),
+                                static_cast<float>(colour.blueF() * alpha + below.blueF() * (1 - alpha)));
+    };
+    const auto expectNear = [](const QColor& seen, const QColor& expected, const char* what) {
+        EXPECT_LE(std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green()) +
+                      std::abs(seen.blue() - expected.blue()),
+                  3)
+            << what << ": " << seen.name().toStdString() << ", not " << expected.name().toStdString();
+    };
+    EXPECT_EQ(grab.pixelColor(300, 50), band) << "the band in the base colour";
+    const QColor outline = painted(palette.color(QPalette::Text), palette.color(QPalette::Window));
+    expectNear(grab.pixelColor(0, 0), outline, "the band's outline");
+    expectNear(grab.pixelColor(300, 64), outline, "the band's outline");
     EXPECT_EQ(grab.pixelColor(540, 455), palette.color(QPalette::Button)) << "button-face window";
     const auto inkOf = [&](const QWidget* label) {
         const auto spots = visibleTextSpots(&window);
         const auto spot = std::find_if(spots.begin(), spots.end(), [&](const TextSpot& s) { return s.control == label; });
         return read(grab, spot->ink).ink;
     };
-    EXPECT_EQ(inkOf(window.Label1), QColor(Qt::black));
-    EXPECT_EQ(inkOf(window.lblAbout), QColor(Qt::black));
-    EXPECT_EQ(inkOf(window.lblHomepage), QColor(Qt::blue));
+    const QColor text = tavrelo::readableOn(painted(palette.color(QPalette::Text), band), band);
+    expectNear(inkOf(window.Label1), text, "Label1");
+    expectNear(inkOf(window.lblAbout), text, "lblAbout");
+    expectNear(inkOf(window.lblHomepage), tavrelo::readableOn(painted(palette.color(QPalette::Link), band), band),
+               "lblHomepage");
 }
 
 TEST_F(WindowContrastTest, EveryTextReadableInEachPaletteAndTheBandFollowsAChange) {
@@ -263,7 +287,7 @@ TEST_F(WindowContrastTest, EveryTextReadableInEachPaletteAndTheBandFollowsAChang
             continue;
         QApplication::setPalette(row.palette);
         QApplication::processEvents();  // as the event loop would, before the next paint
-        EXPECT_EQ(bandColour(), row.palette.color(QPalette::Base)) << row.name;
+        EXPECT_EQ(bandColour(), QColor(row.palette.color(QPalette::Base).rgb())) << row.name;
         expectEveryTextReadable(row.name);
     }
     printLowest();

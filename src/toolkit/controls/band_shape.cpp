@@ -18,7 +18,11 @@ bool BandShape::eventFilter(QObject* watched, QEvent* event) {
 void BandShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
-    painter.setBrush(palette().brush(QPalette::Base));
+    // Opaque, whatever the style makes of the base: Qt 6.8's windows11 style
+    // gives a white at 70 %, which would let the window's colour through.
+    QColor base = palette().color(QPalette::Base);
+    base.setAlpha(255);
+    painter.setBrush(base);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
