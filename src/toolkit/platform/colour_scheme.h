@@ -8,10 +8,11 @@
 // look back once the desktop goes light again. A theme that is dark itself
 // (Breeze Dark, a qt6ct scheme) is left as it is.
 //
-// Qt tells the scheme from 6.5 on; with an older Qt this does nothing, and so
-// it does on Windows, whose native style draws its fields light whatever the
-// palette, until it has a dark look of its own (dark_look.h). CMake picks the
-// implementation for the Qt and the platform it builds for.
+// Windows 10 is such a desktop too: Qt keeps its native style there, which
+// draws the system's light controls, and a light palette with them.
+//
+// Qt tells the scheme from 6.5 on; with an older Qt this does nothing. CMake
+// picks the implementation for the Qt and the platform it builds for.
 
 namespace tavrelo {
 

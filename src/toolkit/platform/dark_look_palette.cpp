@@ -1,7 +1,5 @@
 #include "toolkit/platform/dark_look.h"
 
-#include "toolkit/controls/readable_colour.h"
-
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
@@ -14,11 +12,6 @@
 // one that Fusion, Qt's own style, makes for a dark scheme.
 
 namespace tavrelo {
-
-bool desktopLookShowsLight() {
-    const QPalette palette = QGuiApplication::palette();
-    return relativeLuminance(palette.color(QPalette::Window)) > relativeLuminance(palette.color(QPalette::WindowText));
-}
 
 void takeDarkLook() {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
