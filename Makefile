@@ -23,7 +23,7 @@ run:
 	build/default/src/Tavrelo
 
 test: setup
-	@$(SETUP) accessibility wayland gnome
+	@$(SETUP) fonts accessibility wayland gnome
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)
@@ -58,8 +58,10 @@ fuzz:
 # first 1,000 actions. SOAK_SEED replays a reported run.
 SOAK_ACTIONS ?= 1000000
 SOAK_SEED    ?= 20120530
+# The window tests' own face, whatever the machine has (tests/CMakeLists.txt).
+IN_TEST_FACE := FONTCONFIG_FILE=build/default/tests/fonts/DejaVuSans.conf TAVRELO_TEST_FACE="DejaVu Sans"
 soak: build
-	QT_QPA_PLATFORM=offscreen TAVRELO_SOAK_ACTIONS=$(SOAK_ACTIONS) TAVRELO_SOAK_SEED=$(SOAK_SEED) \
+	$(IN_TEST_FACE) QT_QPA_PLATFORM=offscreen TAVRELO_SOAK_ACTIONS=$(SOAK_ACTIONS) TAVRELO_SOAK_SEED=$(SOAK_SEED) \
 	  TAVRELO_SOAK_MAX_RSS_GROWTH_KB=1024 build/default/tests/window_soak_tests --gtest_filter='WindowSoak.*'
 
 # The window tests under memcheck, the soak cut to a few thousand actions.
@@ -70,8 +72,8 @@ VALGRIND := valgrind --tool=memcheck --error-exitcode=1 --leak-check=full \
             --suppressions=tests/valgrind.supp --gen-suppressions=all
 valgrind: build
 	@$(SETUP) tools
-	QT_QPA_PLATFORM=offscreen $(VALGRIND) build/default/tests/window_tests
-	QT_QPA_PLATFORM=offscreen TAVRELO_SOAK_ACTIONS=$(VALGRIND_SOAK_ACTIONS) \
+	$(IN_TEST_FACE) QT_QPA_PLATFORM=offscreen $(VALGRIND) build/default/tests/window_tests
+	$(IN_TEST_FACE) QT_QPA_PLATFORM=offscreen TAVRELO_SOAK_ACTIONS=$(VALGRIND_SOAK_ACTIONS) \
 	  $(VALGRIND) build/default/tests/window_soak_tests
 
 screenshot: build

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, and only those that
 # are missing. Usage: setup-debian.sh GROUP...
-# (groups: run build desktop fuzz tools accessibility package arm64 gnome wayland windows fresh)
+# (groups: run build desktop fuzz tools accessibility package arm64 fonts gnome wayland windows fresh)
 set -euo pipefail
 
 declare -A groups=(
   # Only what building and opening the window takes; the default preset's
   # configure step looks for GoogleTest and Google Benchmark too.
   [run]="g++ cmake ninja-build pkg-config make qt6-base-dev libgl-dev libmpfr-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-wayland"
-  [build]="g++ cmake ninja-build pkg-config make locales python3 qt6-base-dev libgl-dev libmpfr-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream qt6-wayland"
+  [build]="g++ cmake ninja-build pkg-config make locales python3 qt6-base-dev libgl-dev libmpfr-dev libgtest-dev libbenchmark-dev fontconfig fonts-dejavu-core desktop-file-utils appstream qt6-wayland"
   [desktop]="xvfb xauth openbox xdotool xclip x11-utils imagemagick qt6ct desktop-file-utils appstream"
   [fuzz]="clang libclang-rt-dev"
   [tools]="valgrind"
@@ -26,6 +26,9 @@ declare -A groups=(
   # its GTK backend, whose call for a session bus dbus-x11 answers without
   # bringing systemd's user session.
   [gnome]="xvfb openbox xdotool x11-utils dbus-daemon dbus-bin dbus-x11 libglib2.0-bin dconf-gsettings-backend gsettings-desktop-schemas xdg-desktop-portal xdg-desktop-portal-gtk qt6-gtk-platformtheme qt6ct python3-pil"
+  # The faces the window tests are run in: what stands in for Tahoma on
+  # people's desktops (tests/CMakeLists.txt), and fontconfig's tools.
+  [fonts]="fontconfig fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell fonts-inter fonts-urw-base35 fonts-open-sans fonts-roboto-unhinted"
   # The window under a real Wayland compositor (tests/wayland).
   [wayland]="qt6-wayland weston xvfb xdotool python3-pil"
   # Fresh systems by debootstrap, and a private X server to see their windows on.

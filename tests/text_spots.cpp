@@ -15,19 +15,34 @@
 
 namespace {
 
-// Labels show "&" as itself; buttons, tabs and boxes take it as a mnemonic.
-QSize textSize(const QWidget* control, const QString& text) {
-    const int mnemonic = qobject_cast<const QLabel*>(control) ? 0 : Qt::TextShowMnemonic;
-    return control->fontMetrics().size(Qt::TextSingleLine | mnemonic, text);
+// Labels show "&" as itself; buttons, tabs and boxes take it as a mnemonic,
+// drawn as an underline of the letter after it ("&&" shows one "&").
+QString shownText(const QWidget* control, const QString& text) {
+    if (qobject_cast<const QLabel*>(control))
+        return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
 }
 
 // The text laid into a rectangle of the control the way the control's
-// painting lays it, both returned in top's coordinates.
+// painting lays it, its line and its ink returned in top's coordinates; room
+// is where the control may draw it, the rectangle it is laid in by default.
 TextSpot spot(const QWidget* top, const QWidget* control, const QString& name, const QString& text,
-              Qt::Alignment alignment, const QRect& room) {
-    const QRect ink = QStyle::alignedRect(control->layoutDirection(), alignment, textSize(control, text), room);
+              Qt::Alignment alignment, const QRect& layIn, QRect room = {}) {
+    const QFontMetrics metrics = control->fontMetrics();
+    const QString shown = shownText(control, text);
+    const QRect line = QStyle::alignedRect(control->layoutDirection(), alignment,
+                                           metrics.size(Qt::TextSingleLine, shown), layIn);
+    const QRect ink = metrics.tightBoundingRect(shown).translated(line.left(), line.top() + metrics.ascent());
+    if (room.isNull())
+        room = layIn;
     const QPoint offset = control->mapTo(top, QPoint(0, 0));
-    return {name, text, ink.translated(offset), room.translated(offset), control};
+    return {name, text, line.translated(offset), ink.translated(offset), room.translated(offset), control};
 }
 
 QString nameOf(const QWidget* control) {
@@ -36,7 +51,9 @@ QString nameOf(const QWidget* control) {
 }
 
 void addLabel(std::vector<TextSpot>& spots, const QWidget* top, const QLabel* label) {
-    spots.push_back(spot(top, label, nameOf(label), label->text(), label->alignment(), label->contentsRect()));
+    // A label lays its text inside its margins and may draw it up to its edges.
+    spots.push_back(
+        spot(top, label, nameOf(label), label->text(), label->alignment(), label->contentsRect(), label->rect()));
 }
 
 void addGroupBoxTitle(std::vector<TextSpot>& spots, const QWidget* top, const QGroupBox* box) {
@@ -46,7 +63,10 @@ void addGroupBoxTitle(std::vector<TextSpot>& spots, const QWidget* top, const QG
     option.textAlignment = box->alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    spots.push_back(spot(top, box, nameOf(box) + " title", box->title(), Qt::AlignLeft | Qt::AlignVCenter, label));
+    // Fusion and the Windows styles lay the title at the top of its rectangle;
+    // a glyph may reach past it, inside the box.
+    spots.push_back(
+        spot(top, box, nameOf(box) + " title", box->title(), Qt::AlignLeft | Qt::AlignTop, label, box->rect()));
 }
 
 void addTabs(std::vector<TextSpot>& spots, const QWidget* top, const QTabBar* tabs) {

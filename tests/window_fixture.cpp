@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFont>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QMouseEvent>
 #include <QTest>
@@ -14,10 +16,24 @@ namespace {
 // Every window test runs inside one application object.
 class ApplicationEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { application_ = new QApplication(argc_, argv_); }
+    void SetUp() override {
+        application_ = new QApplication(argc_, argv_);
+        expectTheFaceUnderTest();
+    }
     void TearDown() override { delete application_; }
 
 private:
+    // The face that ctest chose for this run (tests/CMakeLists.txt) is the one
+    // the window's Tahoma stands for; without it installed, every test would
+    // measure another face.
+    static void expectTheFaceUnderTest() {
+        const QString face = qEnvironmentVariable("TAVRELO_TEST_FACE");
+        if (!face.isEmpty()) {
+            ASSERT_EQ(QFontInfo(QFont(QStringLiteral("Tahoma"))).family(), face)
+                << "the face under test is not installed: scripts/setup-debian.sh fonts installs it";
+        }
+    }
+
     int argc_ = 1;
     char name_[13] = "window_tests";
     char* argv_[2] = {name_, nullptr};

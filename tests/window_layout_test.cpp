@@ -2,7 +2,6 @@
 // geometry rules that hold through language changes, keyboard order.
 
 #include "text_spots.h"
-#include "toolkit/controls/group_box.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -168,7 +167,7 @@ FrameLines frameLines(const QImage& grab, const QRect& box) {
 TEST_F(WindowLayoutTest, GroupFramesRunBetweenTheirTitlesAndTheirContents) {
     // Other styles draw the frames themselves, each in its own way: Windows'
     // own runs the top line through the title's middle.
-    if (!window.gbSource->drawsItself())
+    if (window.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         GTEST_SKIP() << "the style draws the frames: " << window.style()->name().toStdString();
     QPalette dark;
     dark.setColor(QPalette::Window, QColor("#222020"));
@@ -184,20 +183,15 @@ TEST_F(WindowLayoutTest, GroupFramesRunBetweenTheirTitlesAndTheirContents) {
                 window.PAGES->setCurrentWidget(page);
                 const QImage grab = window.grab().toImage();
                 const std::vector<TextSpot> texts = visibleTextSpots(&window);
-                for (const auto* box : page->findChildren<tavrelo::GroupBox*>()) {
+                for (const auto* box : page->findChildren<QGroupBox*>()) {
                     SCOPED_TRACE(box->objectName().toStdString() + (russian ? ", Russian" : ", English") +
-                                 (&palette == &dark ? ", dark" : ", light"));
-                    // A box wider than its page (the source values) shows no right edge.
-                    const QPoint origin = box->mapTo(&window, QPoint(0, 0));
-                    const QRect onWindow(origin, box->size());
-                    const QRect shown = box->visibleRegion().boundingRect().translated(origin);
-                    const FrameLines lines = frameLines(grab, shown);
+                                 (palette == dark ? ", dark" : ", light"));
+                    EXPECT_TRUE(page->rect().contains(box->geometry())) << "the whole box shows on its page";
+                    const QRect onWindow(box->mapTo(&window, QPoint(0, 0)), box->size());
+                    const FrameLines lines = frameLines(grab, onWindow);
                     ASSERT_EQ(lines.rows.size(), 2U) << "a top and a bottom line";
                     EXPECT_EQ(lines.rows.back(), onWindow.bottom());
-                    std::vector<int> sides{onWindow.left()};
-                    if (shown.right() == onWindow.right())
-                        sides.push_back(onWindow.right());
-                    EXPECT_EQ(lines.columns, sides);
+                    EXPECT_EQ(lines.columns, (std::vector<int>{onWindow.left(), onWindow.right()}));
 
                     const QRect frame(QPoint(onWindow.left(), lines.rows.front()), onWindow.bottomRight());
                     const QRect inside = frame.adjusted(1, 1, -1, -1);

@@ -1,10 +1,11 @@
 // The window looks the same on every Qt: both pages, grabbed in the default
-// palette, match the pictures in docs/look/ (taken on Qt 6.4) pixel for
-// pixel outside the texts but for a few lone pixels, and inside the texts as
-// closely as font rendering allows: text placement is rounded a little
-// differently between releases, but where a text stands and how dark it is
-// stay. (The lone pixels: Qt 6.11's Fusion softens each corner of the page
-// frame it draws by one pixel.) TAVRELO_LOOK_DIR names a folder to save this
+// palette, match the pictures of their face in docs/look/FACE/ (taken on Qt
+// 6.4) pixel for pixel outside the texts but for a few lone pixels, and
+// inside the texts as closely as font rendering allows: text placement is
+// rounded a little differently between releases, but where a text stands and
+// how dark it is stay. (The lone pixels: Qt 6.11's Fusion softens each corner
+// of the page frame it draws by one pixel.) ctest runs it in each face of the
+// table in tests/CMakeLists.txt. TAVRELO_LOOK_DIR names a folder to save this
 // build's grabs in, to look at or to make new pictures from.
 
 #include "text_spots.h"
@@ -61,9 +62,8 @@ class WindowLookTest : public WindowTest {};
 TEST_F(WindowLookTest, BothPagesMatchTheirPictures) {
     if (window.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         GTEST_SKIP() << "the pictures show Fusion; this desktop's style is " << window.style()->name().toStdString();
-    if (QFontInfo(window.font()).family() != QLatin1String("DejaVu Sans"))
-        GTEST_SKIP() << "the pictures show Tahoma's stand-in DejaVu Sans; here it is "
-                     << QFontInfo(window.font()).family().toStdString();
+    const QString face = QFontInfo(window.font()).family().remove(QLatin1Char(' '));
+    const QDir pictures(QStringLiteral(TAVRELO_LOOK_PICTURES "/") + face);
     const QString lookDir = qEnvironmentVariable("TAVRELO_LOOK_DIR");
     showAndActivate();
     enter("200", "15");
@@ -73,8 +73,8 @@ TEST_F(WindowLookTest, BothPagesMatchTheirPictures) {
         const QImage grab = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         if (!lookDir.isEmpty())
             grab.save(QDir(lookDir).filePath(name));
-        const QImage picture(QStringLiteral(TAVRELO_LOOK_PICTURES "/") + name);
-        ASSERT_FALSE(picture.isNull()) << name.toStdString();
+        const QImage picture(pictures.filePath(name));
+        ASSERT_FALSE(picture.isNull()) << "no picture " << pictures.filePath(name).toStdString();
         ASSERT_EQ(grab.size(), picture.size()) << name.toStdString();
 
         const Difference found = difference(grab, picture.convertToFormat(QImage::Format_RGB32), visibleTextSpots(&window));

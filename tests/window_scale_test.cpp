@@ -60,8 +60,9 @@ void expectEveryTextFitsAndStandsClear(TFormTavreloCalculator& window, const std
         SCOPED_TRACE(situation + ", " + spot.name.toStdString() + " \"" + spot.text.toStdString() + "\"");
         if (spot.control->inherits("QLineEdit")) {
             // What is typed may be longer than the edit, which scrolls it; its
-            // line must still fit the edit's height.
-            EXPECT_LE(spot.ink.height(), spot.room.height());
+            // glyphs must still fit the edit's height.
+            EXPECT_GE(spot.ink.top(), spot.room.top()) << describe(spot.ink) << " in " << describe(spot.room);
+            EXPECT_LE(spot.ink.bottom(), spot.room.bottom()) << describe(spot.ink) << " in " << describe(spot.room);
             continue;
         }
         EXPECT_TRUE(spot.room.contains(spot.ink))

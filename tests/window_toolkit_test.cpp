@@ -7,12 +7,14 @@
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/control_text.h"
 #include "toolkit/controls/dispatch.h"
-#include "toolkit/controls/group_box.h"
+#include "toolkit/controls/group_box_style.h"
 #include "toolkit/platform/application_icon.h"
 #include "toolkit/platform/application_title.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QResource>
@@ -20,6 +22,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 
 #include <algorithm>
@@ -107,42 +110,53 @@ TEST(Dispatch, ReportsWhateverEscapesAHandler) {
     EXPECT_TRUE(reporter.messages.empty());
 }
 
-// The group box draws Fusion's look itself only for what it knows: a plain,
-// titled, left-aligned box under Fusion. Any other box, or any other style,
-// is drawn by the style, pixel for pixel.
-TEST(GroupBox, LeavesWhatItDoesNotKnowToTheStyle) {
+// The group boxes' style lays out and draws Fusion's look only for what it
+// knows: a titled box without a check box, under Fusion. Any other box, or
+// any other style, is laid out and drawn by the base style, pixel for pixel.
+TEST(GroupBoxStyle, LeavesWhatItDoesNotKnowToTheBaseStyle) {
     const struct {
         const char* style;
         const char* title;
         bool checkable;
         Qt::Alignment alignment;
-        bool drawsItself;
+        bool laidOut;
     } rows[] = {
         {"Fusion", "Result", false, Qt::AlignLeft, true},
         {"Fusion", "Result", true, Qt::AlignLeft, false},
-        {"Fusion", "Result", false, Qt::AlignHCenter, false},
+        {"Fusion", "Result", false, Qt::AlignHCenter, true},
         {"Fusion", "", false, Qt::AlignLeft, false},
         {"Windows", "Result", false, Qt::AlignLeft, false},
     };
+    const QString desktops = QApplication::style()->name();
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.style) + " \"" + row.title + "\"");
-        const std::unique_ptr<QStyle> style(QStyleFactory::create(row.style));
-        ASSERT_NE(style, nullptr);
+        QApplication::setStyle(row.style);
+        ASSERT_EQ(QApplication::style()->name().toLower(), QString::fromLatin1(row.style).toLower());
+        tavrelo::GroupBoxStyle boxes;
         QWidget window;
         QGroupBox plain(&window);
-        tavrelo::GroupBox quick(&window);
-        for (QGroupBox* box : {&plain, static_cast<QGroupBox*>(&quick)}) {
-            box->setStyle(style.get());
+        QGroupBox styled(&window);
+        styled.setStyle(&boxes);
+        for (QGroupBox* box : {&plain, &styled}) {
             box->resize(515, 58);
             box->setTitle(QString::fromUtf8(row.title));
             box->setCheckable(row.checkable);
             box->setAlignment(row.alignment);
         }
-        EXPECT_EQ(quick.drawsItself(), row.drawsItself);
-        if (!row.drawsItself) {
-            EXPECT_EQ(quick.grab().toImage(), plain.grab().toImage());
+        QStyleOptionGroupBox option;
+        option.initFrom(&styled);
+        option.text = styled.title();
+        option.textAlignment = styled.alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (styled.isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        EXPECT_EQ(boxes.laysOut(option), row.laidOut);
+        if (!row.laidOut) {
+            EXPECT_EQ(styled.contentsRect(), plain.contentsRect());
+            EXPECT_EQ(styled.grab().toImage(), plain.grab().toImage());
         }
     }
+    QApplication::setStyle(desktops);
 }
 
 // A label keeps the size it measured last; each change that moves the
@@ -166,8 +180,10 @@ TEST(CaptionLabel, MeasuresAgainWhateverChangesItsSize) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.change);
+        // Labels that size themselves keep their margins for their glyphs.
         QWidget window;
         tavrelo::CaptionLabel label(&window);
+        label.setAutoSize(false);
         label.setCaption("30");
         const QSize first = label.sizeHint();
         label.setCaption(row.caption);
@@ -176,6 +192,7 @@ TEST(CaptionLabel, MeasuresAgainWhateverChangesItsSize) {
 
         QWidget freshWindow;
         tavrelo::CaptionLabel fresh(&freshWindow);
+        fresh.setAutoSize(false);
         fresh.setFont(row.font);
         fresh.setContentsMargins(row.margins);
         fresh.setCaption(row.caption);

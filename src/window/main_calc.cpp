@@ -9,11 +9,13 @@
 #include "toolkit/controls/dispatch.h"
 #include "toolkit/controls/edge_style.h"
 #include "toolkit/controls/font_pixel_heights.h"
+#include "toolkit/controls/group_box_style.h"
 #include "toolkit/controls/reporter.h"
 #include "toolkit/platform/announcement.h"
 #include "toolkit/platform/clipboard.h"
 #include "window/links.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -92,6 +94,12 @@ TFormTavreloCalculator::TFormTavreloCalculator(tavrelo::Reporter& reporter, tavr
     edges->setParent(this);
     for (QWidget* control : std::initializer_list<QWidget*>{edNumber, edPercent, cbLanguage, cbFormat})
         control->setStyle(edges);
+    // The boxes' titles and frames are placed by the glyphs of the window's
+    // face, whatever its line spacing.
+    auto* boxes = new tavrelo::GroupBoxStyle;
+    boxes->setParent(this);
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        box->setStyle(boxes);
     applyLinks();
     new tavrelo::DropDownListSync(cbFormat);
     new tavrelo::NewResultsAnnouncer({lbl_v1_result, lbl_d_minus, lbl_d_plus}, noResult, this);

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <utility>
 
 namespace tavrelo {
@@ -70,11 +71,22 @@ void CaptionLabel::fitToCaption() {
     fitWhenShown_ = !isVisibleTo(window());
     if (fitWhenShown_)
         return;
+    makeRoomForOverhangs();
     const QSize size = sizeHint();
     const QRect old = geometry();
     const int left = alignment() & Qt::AlignRight ? old.x() + old.width() - size.width() : old.x();
     setGeometry(left, old.y(), size.width(), size.height());
     emit fitted();
+}
+
+// A glyph may reach past the caption's advance: DejaVu Sans's capital T
+// starts a pixel left of it, a bold k ends a pixel right of it. The label
+// gives that pixel room inside its edge rather than cut it off.
+void CaptionLabel::makeRoomForOverhangs() {
+    const QFontMetrics metrics = fontMetrics();
+    const QRect ink = metrics.tightBoundingRect(text());
+    const int advance = metrics.horizontalAdvance(text());
+    setContentsMargins(std::max(0, -ink.left()), 0, std::max(0, ink.left() + ink.width() - advance), 0);
 }
 
 QSize CaptionLabel::sizeHint() const {

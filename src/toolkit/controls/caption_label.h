@@ -2,6 +2,7 @@
 // A label that sizes itself to its caption, as the window's labels do: it keeps
 // its left edge, or its right edge when its text is right-aligned, so that a
 // longer caption in another language grows away from the control it names.
+// Glyphs that reach past the caption's advance get room at the sides.
 //
 // Its colours are palette roles, set in the form: the text in foregroundRole,
 // drawn over whatever shows behind it in backgroundRole (the label itself is
@@ -58,6 +59,7 @@ protected:
 private:
     template <class Step>
     auto withoutTextDocument(Step step);
+    void makeRoomForOverhangs();
     void writePlainText(const QString& caption);
 
     bool autoSize_ = true;
