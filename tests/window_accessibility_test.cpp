@@ -3,10 +3,10 @@
 // actions performed as a screen reader performs them. The same interfaces
 // reach the desktop's accessibility bus; tests/accessibility drives them there.
 
+#include "expected_links.h"
 #include "toolkit/platform/application_title.h"
 #include "toolkit/platform/assistive_bridge.h"
 #include "toolkit/platform/message_box_reporter.h"
-#include "window/links.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -214,7 +214,7 @@ TEST_F(WindowAccessibilityTest, TextReadsByCharacterWordAndLineUpToItsEnds) {
 }
 
 TEST_F(WindowAccessibilityTest, LinksAreLinksThatOpenTheirAddressOncePressed) {
-    for (const tavrelo::Link& link : tavrelo::links) {
+    for (const ExpectedLink& link : expectedLinks) {
         SCOPED_TRACE(link.label);
         auto* label = window.findChild<tavrelo::LinkLabel*>(link.label);
         QAccessibleInterface* node = accessible(label);

@@ -1,6 +1,6 @@
 // Copying a result and opening a link, by clicks on the real labels.
 
-#include "window/links.h"
+#include "expected_links.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -52,7 +52,7 @@ TEST_F(WindowActionsTest, ReleaseOutsideTheLabelIsNoClick) {
 
 TEST_F(WindowActionsTest, EveryLinkOpensItsOwnAddress) {
     window.PAGES->setCurrentWidget(window.TabSheet2);
-    for (const tavrelo::Link& link : tavrelo::links) {
+    for (const ExpectedLink& link : expectedLinks) {
         SCOPED_TRACE(link.label);
         auto* label = window.findChild<tavrelo::ClickableLabel*>(link.label);
         ASSERT_NE(label, nullptr);

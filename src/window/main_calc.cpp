@@ -13,7 +13,6 @@
 #include "toolkit/controls/reporter.h"
 #include "toolkit/platform/announcement.h"
 #include "toolkit/platform/clipboard.h"
-#include "window/links.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -100,7 +99,6 @@ TFormTavreloCalculator::TFormTavreloCalculator(tavrelo::Reporter& reporter, tavr
     boxes->setParent(this);
     for (QGroupBox* box : findChildren<QGroupBox*>())
         box->setStyle(boxes);
-    applyLinks();
     new tavrelo::DropDownListSync(cbFormat);
     new tavrelo::NewResultsAnnouncer({lbl_v1_result, lbl_d_minus, lbl_d_plus}, noResult, this);
     wireEvents();
@@ -234,13 +232,6 @@ void TFormTavreloCalculator::showEvent(QShowEvent* event) {
     if (!shownBefore_ && isWindow()) {
         shownBefore_ = true;
         centreOnPrimaryScreen();
-    }
-}
-
-void TFormTavreloCalculator::applyLinks() {
-    for (const tavrelo::Link& link : tavrelo::links) {
-        auto* label = findChild<tavrelo::LinkLabel*>(QLatin1String(link.label));
-        label->setLinkAddress(QString::fromUtf8(link.address));
     }
 }
 

@@ -44,7 +44,6 @@ protected:
 private:
     using Handler = void (TFormTavreloCalculator::*)(QObject*);
 
-    void applyLinks();
     void wireEvents();
     template <class Sender, class Signal>
     void wire(Sender* sender, Signal signal, Handler handler);

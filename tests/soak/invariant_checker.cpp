@@ -1,7 +1,7 @@
 #include "soak/invariant_checker.h"
 
+#include "expected_links.h"
 #include "soak/expected_display.h"
-#include "window/links.h"
 #include "window/main_calc.h"
 #include "window_fixture.h"
 
@@ -157,7 +157,7 @@ std::optional<Violation> InvariantChecker::checkClickEffects(const Action& actio
     }
     std::vector<QUrl> expected;
     if (action.kind == ActionKind::ClickLink)
-        expected.push_back(QUrl(QString::fromUtf8(tavrelo::links[action.index].address)));
+        expected.push_back(QUrl(QString::fromUtf8(expectedLinks[action.index].address)));
     if (opened_ != expected) {
         return Violation{"a click on a link opens its address once",
                          std::to_string(opened_.size()) + " addresses opened, " + std::to_string(expected.size()) + " expected" +

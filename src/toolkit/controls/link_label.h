@@ -1,7 +1,8 @@
 #pragma once
 // A label that stands for a web address: a click, Return or Space asks to open
-// the address kept in linkAddress. The address is data, never a tooltip, so
-// hovering over the label shows nothing. Assistive technology sees a link.
+// the address kept in linkAddress, which the form gives it. The address is
+// data, never a tooltip, so hovering over the label shows nothing. Assistive
+// technology sees a link.
 
 #include "toolkit/controls/clickable_label.h"
 

@@ -1,15 +1,12 @@
 #pragma once
-// The web pages the window links to, in one place. A click on a link label
-// opens the address kept with it; the captions are the form's.
+// The web page each link label of the window opens, as the tests expect it.
 
-namespace tavrelo {
-
-struct Link {
+struct ExpectedLink {
     const char* label;    // object name of the link label
     const char* address;  // what a click opens
 };
 
-inline constexpr Link links[] = {
+inline constexpr ExpectedLink expectedLinks[] = {
     {"lblAbout", "https://www.tavrelo.example/calculator/"},
     {"lblHomepage", "https://www.tavrelo.example/"},
     {"Label2", "https://www.facebook.com/tavrelo"},
@@ -17,5 +14,3 @@ inline constexpr Link links[] = {
     {"Label4", "https://twitter.com/tavrelo"},
     {"Label5", "https://www.tavrelo.example/converter/"},
 };
-
-}  // namespace tavrelo
