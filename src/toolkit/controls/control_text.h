@@ -1,9 +1,12 @@
 #pragma once
-// Writing a control's text. A write compares exactly first and changes nothing
-// when the text is the same: an edit then raises no textChanged, and a
-// different text raises it exactly once, synchronously, inside the write. The
-// recalculation depends on both: its own write-backs recalculate at once, and
-// unchanged fields do not recurse.
+// Writing a control's text, as the recalculation and the language switch do.
+// A write compares exactly first and changes nothing when the text is the
+// same: Qt's own setter would still move an edit's caret to the end, drop its
+// selection and clear its undo history while the user works in it, and a
+// caption written again would be measured and told again. A different text
+// raises an edit's textChanged exactly once, synchronously, inside the write:
+// the recalculation depends on that, as its own write-backs recalculate at
+// once.
 
 #include <QString>
 
