@@ -5,7 +5,6 @@
 
 #include "expected_links.h"
 #include "toolkit/platform/application_title.h"
-#include "toolkit/platform/assistive_bridge.h"
 #include "toolkit/platform/message_box_reporter.h"
 #include "window_fixture.h"
 
@@ -330,7 +329,13 @@ TEST_F(WindowAccessibilityTest, OneObjectReportsTheFocusWherever) {
     expectFocusOn(QAccessible::Button, "Number less the percentage: ...");
 
     window.cbFormat->setFocus(Qt::TabFocusReason);
-    expectFocusOn(QAccessible::ComboBox, tavrelo::listsAreNamedByTheirChoice() ? "#.##" : "Format:");
+    // As Qt names lists: by their choice on AT-SPI, which tells the caption
+    // as the list's label, and by their caption elsewhere.
+#ifdef Q_OS_WIN
+    expectFocusOn(QAccessible::ComboBox, "Format:");
+#else
+    expectFocusOn(QAccessible::ComboBox, "#.##");
+#endif
 
     accessible(window.PAGES->tabBar())->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(window.PAGES->currentWidget(), window.TabSheet2);
@@ -433,7 +438,10 @@ TEST_P(PatternChoiceTest, ChoosesWhatTheUserPicked) {
 INSTANTIATE_TEST_SUITE_P(EveryWay, PatternChoiceTest, ::testing::ValuesIn(patternChoices),
                          [](const ::testing::TestParamInfo<PatternChoice>& choice) { return choice.param.name; });
 
+// As the user meets it, shown: Qt names a window by the title the window
+// system shows, from Qt 6.9.
 TEST_F(WindowAccessibilityTest, TheWindowIsAFrameNamedByItsTitle) {
+    showAndActivate();
     EXPECT_EQ(accessible(&window)->role(), QAccessible::Window);
     EXPECT_EQ(accessible(&window)->text(QAccessible::Name), "Tavrelo 1.0 Build 05 - 30 May 2012");
     toggleLanguage();

@@ -3,7 +3,7 @@
 // Qt 6.8 brought announcements; with an older Qt the window makes none, and
 // these tests check that too.
 
-#include "toolkit/accessibility/new_results_announcer.h"
+#include "toolkit/accessibility/typing_pause_announcer.h"
 #include "toolkit/platform/announcement.h"
 #include "window_fixture.h"
 
@@ -33,7 +33,7 @@ namespace {
 using tavrelo::Announcement;
 using tavrelo::Urgency;
 
-constexpr int pause = static_cast<int>(tavrelo::NewResultsAnnouncer::typingPause.count());
+constexpr int pause = static_cast<int>(tavrelo::TypingPauseAnnouncer::typingPause.count());
 // Well inside a pause, and well past one.
 constexpr int keyGap = pause / 5;
 constexpr int afterPause = pause + 250;

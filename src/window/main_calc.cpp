@@ -3,8 +3,10 @@
 #include "core/number_text.h"
 #include "core/percentages.h"
 #include "toolkit/accessibility/accessibility.h"
-#include "toolkit/accessibility/drop_down_list_sync.h"
-#include "toolkit/accessibility/new_results_announcer.h"
+#include "toolkit/accessibility/mends/closed_list_sync.h"
+#include "toolkit/accessibility/mends/current_tab_focus.h"
+#include "toolkit/accessibility/result_change_notifier.h"
+#include "toolkit/accessibility/typing_pause_announcer.h"
 #include "toolkit/controls/control_text.h"
 #include "toolkit/controls/dispatch.h"
 #include "toolkit/controls/edge_style.h"
@@ -99,8 +101,7 @@ TFormTavreloCalculator::TFormTavreloCalculator(tavrelo::Reporter& reporter, tavr
     boxes->setParent(this);
     for (QGroupBox* box : findChildren<QGroupBox*>())
         box->setStyle(boxes);
-    new tavrelo::DropDownListSync(cbFormat);
-    new tavrelo::NewResultsAnnouncer({lbl_v1_result, lbl_d_minus, lbl_d_plus}, noResult, this);
+    followForAssistiveTechnology();
     wireEvents();
     dispatch(&TFormTavreloCalculator::FormCreate, this);
 }
@@ -233,6 +234,16 @@ void TFormTavreloCalculator::showEvent(QShowEvent* event) {
         shownBefore_ = true;
         centreOnPrimaryScreen();
     }
+}
+
+// What a screen reader is told beyond what Qt tells of the controls: each
+// lives as long as the control it follows.
+void TFormTavreloCalculator::followForAssistiveTechnology() {
+    new tavrelo::ClosedListSync(cbFormat);
+    new tavrelo::CurrentTabFocus(PAGES->tabBar());
+    for (tavrelo::ResultLabel* result : {lbl_v1_result, lbl_d_minus, lbl_d_plus})
+        new tavrelo::ResultChangeNotifier(result);
+    new tavrelo::TypingPauseAnnouncer({lbl_v1_result, lbl_d_minus, lbl_d_plus}, noResult, this);
 }
 
 void TFormTavreloCalculator::wireEvents() {

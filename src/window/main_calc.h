@@ -44,6 +44,7 @@ protected:
 private:
     using Handler = void (TFormTavreloCalculator::*)(QObject*);
 
+    void followForAssistiveTechnology();
     void wireEvents();
     template <class Sender, class Signal>
     void wire(Sender* sender, Signal signal, Handler handler);

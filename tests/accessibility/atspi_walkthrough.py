@@ -145,6 +145,10 @@ class Heard:
         return gained[-1] if gained else None
 
 
+def qt_version(app):
+    return tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
+
+
 def find_application():
     def application():
         for app in pyatspi.Registry.getDesktop(0):
@@ -236,6 +240,12 @@ def main():
 
     patterns = find(frame, pyatspi.ROLE_COMBO_BOX)
     check("the pattern list is labelled by \"Format:\"", lambda: labelled_by(patterns)[0].name == "Format:")
+    check("... can expand and is closed", lambda: has(patterns, pyatspi.STATE_EXPANDABLE)
+          and not has(patterns, pyatspi.STATE_EXPANDED))
+    perform(patterns, "Press")
+    check("... is expanded while open", lambda: has(patterns, pyatspi.STATE_EXPANDED))
+    perform(patterns, "Press")
+    check("... and not once closed again", lambda: not has(patterns, pyatspi.STATE_EXPANDED))
     percent.queryEditableText().setTextContents("12.3456")
     check("with 12.3456% the result reads 24.69", lambda: text_of(shares[0]) == "24.69")
     perform(find(patterns, pyatspi.ROLE_LIST_ITEM, "#.####"), "Toggle")
@@ -262,6 +272,10 @@ def walk_the_links(app, frame, heard):
     tabs = find(frame, pyatspi.ROLE_PAGE_TAB_LIST)
     internet = find(tabs, pyatspi.ROLE_PAGE_TAB, "Internet")
     perform(internet, "Press")
+    if qt_version(app) >= (6, 8):
+        check("the tab strip tells the pressed tab as its selection (Qt 6.8 and later)",
+              lambda: tabs.querySelection().nSelectedChildren == 1
+              and tabs.querySelection().getSelectedChild(0) == internet)
     tabs.queryComponent().grabFocus()
     check("the Internet page tab alone has the focus", lambda: focus_is(app, internet))
     check("... and is announced focused after the tab strip", lambda: heard.last_focused() == internet)

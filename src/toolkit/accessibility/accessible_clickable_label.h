@@ -1,7 +1,9 @@
 #pragma once
 // A clickable label as assistive technology sees it: a focusable control named
 // by its accessible name, or else by its caption, whose press action is a
-// click, exactly as the mouse's.
+// click, exactly as the mouse's. A link label is one in the role of a link; it
+// is described by nothing, since it has no tooltip and keeps its address as
+// data, never shown.
 
 #include <QAccessibleWidget>
 

@@ -1,17 +1,13 @@
 #include "toolkit/accessibility/accessible_result_label.h"
 
 #include "toolkit/accessibility/character_rect.h"
-#include "toolkit/accessibility/result_announcer.h"
-
 #include "toolkit/controls/clickable_label.h"
 #include "toolkit/controls/result_label.h"
 
 namespace tavrelo {
 
 AccessibleResultLabel::AccessibleResultLabel(ResultLabel* label)
-    : AccessibleClickableLabel(label, QAccessible::Button) {
-    new ResultAnnouncer(label);
-}
+    : AccessibleClickableLabel(label, QAccessible::Button) {}
 
 void* AccessibleResultLabel::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface)

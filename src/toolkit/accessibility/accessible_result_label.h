@@ -5,9 +5,10 @@
 // it is now, "Percentage of the number: 30"; whose text and value are the
 // caption it shows. The sentence above it is the name of its group box, which
 // a screen reader says as the focus enters it. The press action is described
-// by the label's hint. Each new caption is told (see ResultAnnouncer). (As a
-// label, a screen reader would speak it by its name alone and let every change
-// of its name or text go unsaid: Orca drops both for labels, as noise.)
+// by the label's hint. The window has each new caption told (see
+// ResultChangeNotifier). (As a label, a screen reader would speak it by its
+// name alone and let every change of its name or text go unsaid: Orca drops
+// both for labels, as noise.)
 
 #include "toolkit/accessibility/accessible_clickable_label.h"
 #include "toolkit/accessibility/read_only_text.h"

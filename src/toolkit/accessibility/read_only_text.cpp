@@ -1,5 +1,7 @@
 #include "toolkit/accessibility/read_only_text.h"
 
+#include "toolkit/accessibility/text_at_offset.h"
+
 namespace tavrelo {
 
 void ReadOnlyText::selection(int, int* startOffset, int* endOffset) const {
@@ -9,6 +11,16 @@ void ReadOnlyText::selection(int, int* startOffset, int* endOffset) const {
 
 QString ReadOnlyText::text(int startOffset, int endOffset) const {
     return shownText().mid(startOffset, endOffset - startOffset);
+}
+
+QString ReadOnlyText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                      int* endOffset) const {
+    return textBeforeOffsetOf(*this, offset, boundaryType, startOffset, endOffset);
+}
+
+QString ReadOnlyText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                  int* endOffset) const {
+    return textAtOffsetOf(*this, offset, boundaryType, startOffset, endOffset);
 }
 
 int ReadOnlyText::characterCount() const {

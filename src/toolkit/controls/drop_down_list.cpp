@@ -1,7 +1,5 @@
 #include "toolkit/controls/drop_down_list.h"
 
-#include <QAbstractItemView>
-
 namespace tavrelo {
 
 QModelIndex chosenItem(const QComboBox& list) {
@@ -10,9 +8,8 @@ QModelIndex chosenItem(const QComboBox& list) {
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {}
 
-// Before the popup is placed: it lines the current item up with the box.
 void DropDownList::showPopup() {
-    view()->selectionModel()->setCurrentIndex(chosenItem(*this), QItemSelectionModel::ClearAndSelect);
+    emit popupAboutToShow();
     QComboBox::showPopup();
 }
 

@@ -1,10 +1,6 @@
 #pragma once
-// A drop-down list whose popup always opens on the chosen item, highlighted,
-// so that Down, Up and Return in the open list move from and choose relative
-// to what the user had chosen, whatever the list's item view was last left
-// pointing at (the closed list's view keeps no current item; see
-// DropDownListSync). Qt 6.4 set the view's current item on opening; later
-// versions set it only when the choice changes.
+// A drop-down list that tells when its popup is about to show, before the
+// popup is placed and its list takes the keyboard.
 
 #include <QComboBox>
 
@@ -20,6 +16,9 @@ public:
     explicit DropDownList(QWidget* parent = nullptr);
 
     void showPopup() override;
+
+signals:
+    void popupAboutToShow();
 };
 
 }  // namespace tavrelo

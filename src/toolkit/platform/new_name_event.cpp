@@ -1,4 +1,4 @@
-#include "toolkit/platform/assistive_bridge.h"
+#include "toolkit/platform/new_name.h"
 
 #include <QAccessible>
 
