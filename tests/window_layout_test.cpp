@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -212,6 +214,23 @@ TEST_F(WindowLayoutTest, GroupFramesRunBetweenTheirTitlesAndTheirContents) {
             }
         }
     }
+}
+
+// The controls' own styles wrap the application's, whichever it is now: on
+// Windows 10, dark mode puts Fusion in place of the system's style while the
+// window is open, and back again.
+TEST_F(WindowLayoutTest, ControlsFollowAChangeOfTheApplicationsStyle) {
+    const QString desktops = QApplication::style()->name();
+    for (const char* name : {"Windows", "Fusion"}) {
+        QApplication::setStyle(name);
+        for (const QWidget* control :
+             std::initializer_list<const QWidget*>{window.edNumber, window.cbFormat, window.gbSource}) {
+            const auto* own = qobject_cast<const QProxyStyle*>(control->style());
+            ASSERT_NE(own, nullptr) << control->objectName().toStdString();
+            EXPECT_EQ(own->baseStyle()->name(), QApplication::style()->name()) << control->objectName().toStdString();
+        }
+    }
+    QApplication::setStyle(desktops);
 }
 
 // Tab stops on each page, from the tab strip round to it again: the page's

@@ -4,14 +4,19 @@
 // own control and clear of every other text and control.
 
 #include "text_spots.h"
+#include "toolkit/controls/readable_colour.h"
 #include "window_fixture.h"
 
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -92,6 +97,50 @@ TEST_F(WindowScaleTest, DrawnAtTheScreensResolution) {
     EXPECT_NEAR(grab.width(), 549 * expected, 1);
     EXPECT_NEAR(grab.height(), 461 * expected, 1);
     EXPECT_EQ(window.size(), QSize(549, 461)) << "the layout itself does not change";
+}
+
+// The boxes the user types into, checks and chooses from keep their whole
+// outline at every scale, each side standing out 3:1 from the window at a
+// quarter, half and three quarters of its length, within the box's first
+// pixel: at 150 % the number field once lost its left and top edges.
+TEST_F(WindowScaleTest, BoxesKeepTheirWholeOutline) {
+    if (window.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        GTEST_SKIP() << "the style draws the edges: " << window.style()->name().toStdString();
+    const QImage grab = window.grab().toImage();
+    const qreal scale = grab.devicePixelRatio();
+    const QColor background = window.palette().color(QPalette::Window);
+    QStyleOptionButton check;
+    check.initFrom(window.cbLanguage);
+    const QRect indicator = window.cbLanguage->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &check,
+                                                                        window.cbLanguage);
+    const std::pair<const QWidget*, QRect> boxes[] = {{window.edNumber, window.edNumber->rect()},
+                                                      {window.edPercent, window.edPercent->rect()},
+                                                      {window.cbFormat, window.cbFormat->rect()},
+                                                      {window.cbLanguage, indicator}};
+    // Whether a pixel stands out within the first screen pixels inside the
+    // box from the screen pixel at column x, row y, inwards by step.
+    const auto standsOut = [&](int x, int y, QPoint step) {
+        for (int inward = 0; inward <= std::ceil(scale); ++inward) {
+            const QPoint pixel = QPoint(x, y) + step * inward;
+            if (tavrelo::contrastRatio(grab.pixelColor(pixel), background) >= tavrelo::kEdgeContrast)
+                return true;
+        }
+        return false;
+    };
+    for (const auto& [control, local] : boxes) {
+        const QRectF box(local.translated(control->mapTo(&window, QPoint(0, 0))));
+        const int left = int(std::floor(box.left() * scale)), right = int(std::ceil(box.right() * scale)) - 1;
+        const int top = int(std::floor(box.top() * scale)), bottom = int(std::ceil(box.bottom() * scale)) - 1;
+        for (const double along : {0.25, 0.5, 0.75}) {
+            SCOPED_TRACE(control->objectName().toStdString() + " at " + std::to_string(along));
+            const int x = int((box.left() + along * box.width()) * scale);
+            const int y = int((box.top() + along * box.height()) * scale);
+            EXPECT_TRUE(standsOut(left, y, {1, 0})) << "left";
+            EXPECT_TRUE(standsOut(right, y, {-1, 0})) << "right";
+            EXPECT_TRUE(standsOut(x, top, {0, 1})) << "top";
+            EXPECT_TRUE(standsOut(x, bottom, {0, -1})) << "bottom";
+        }
+    }
 }
 
 TEST_F(WindowScaleTest, LongestTextsFitInBothLanguages) {

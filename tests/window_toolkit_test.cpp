@@ -6,14 +6,18 @@
 #include "toolkit/controls/bounded_undo_edit.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/control_text.h"
+#include "toolkit/controls/desktop_contrast.h"
 #include "toolkit/controls/dispatch.h"
+#include "toolkit/controls/edge_style.h"
 #include "toolkit/controls/group_box_style.h"
+#include "toolkit/controls/readable_colour.h"
 #include "toolkit/platform/application_icon.h"
 #include "toolkit/platform/application_title.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,10 +30,12 @@
 #include <QTest>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdlib>
 #include <memory>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -154,6 +160,43 @@ TEST(GroupBoxStyle, LeavesWhatItDoesNotKnowToTheBaseStyle) {
         if (!row.laidOut) {
             EXPECT_EQ(styled.contentsRect(), plain.contentsRect());
             EXPECT_EQ(styled.grab().toImage(), plain.grab().toImage());
+        }
+    }
+    QApplication::setStyle(desktops);
+}
+
+// The edge style outlines the boxes under Fusion alone; every other style
+// that Qt has here (its own Windows style, and Breeze where KDE's style for
+// Qt 6 is installed) draws them as it does without it, pixel for pixel.
+TEST(EdgeStyle, OutlinesUnderFusionAloneAndLeavesOtherStylesTheirOwnEdges) {
+    const QString desktops = QApplication::style()->name();
+    for (const char* name : {"Fusion", "Windows", "Breeze"}) {
+        if (!QStyleFactory::keys().contains(QString::fromLatin1(name), Qt::CaseInsensitive))
+            continue;
+        SCOPED_TRACE(name);
+        QApplication::setStyle(name);
+        tavrelo::EdgeStyle edges;
+        const bool fusion = QString::fromLatin1(name) == QLatin1String("Fusion");
+        EXPECT_EQ(edges.outlines(), fusion && !tavrelo::desktopAsksForHighContrast());
+        
+        QWidget window;
+        QLineEdit plain(&window), outlined(&window);
+        QComboBox plainList(&window), outlinedList(&window);
+        outlined.setStyle(&edges);
+        outlinedList.setStyle(&edges);
+        for (QWidget* control : std::initializer_list<QWidget*>{&plain, &outlined, &plainList, &outlinedList})
+            control->resize(145, 21);
+        for (const auto& [stock, styled] : {std::pair<QWidget*, QWidget*>{&plain, &outlined},
+                                            std::pair<QWidget*, QWidget*>{&plainList, &outlinedList}}) {
+            const QImage stockLook = stock->grab().toImage(), styledLook = styled->grab().toImage();
+            if (!edges.outlines()) {
+                EXPECT_EQ(styledLook, stockLook) << styled->metaObject()->className();
+                continue;
+            }
+            const QColor surface = styled->palette().color(QPalette::Window);
+            const QColor corner = styledLook.pixelColor(styledLook.width() / 2, 0);
+            EXPECT_GE(tavrelo::contrastRatio(corner, surface), tavrelo::kEdgeContrast)
+                << styled->metaObject()->className() << " " << corner.name().toStdString();
         }
     }
     QApplication::setStyle(desktops);

@@ -89,18 +89,7 @@ TFormTavreloCalculator::TFormTavreloCalculator(tavrelo::Reporter& reporter, tavr
     // The header's links are defined before the pages but are the last Tab
     // stops; the window would otherwise give its first focus to one of them.
     PAGES->setFocus();
-    // The boxes the user types into, checks and chooses from stand out from
-    // the window in any palette.
-    auto* edges = new tavrelo::EdgeStyle;
-    edges->setParent(this);
-    for (QWidget* control : std::initializer_list<QWidget*>{edNumber, edPercent, cbLanguage, cbFormat})
-        control->setStyle(edges);
-    // The boxes' titles and frames are placed by the glyphs of the window's
-    // face, whatever its line spacing.
-    auto* boxes = new tavrelo::GroupBoxStyle;
-    boxes->setParent(this);
-    for (QGroupBox* box : findChildren<QGroupBox*>())
-        box->setStyle(boxes);
+    applyControlStyles();
     followForAssistiveTechnology();
     wireEvents();
     dispatch(&TFormTavreloCalculator::FormCreate, this);
@@ -226,6 +215,14 @@ void TFormTavreloCalculator::resizeEvent(QResizeEvent* event) {
     dispatch(&TFormTavreloCalculator::FormResize, this);
 }
 
+void TFormTavreloCalculator::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The application's style changed (on Windows 10, dark mode puts Fusion
+    // in place of the system's): the controls' own styles wrap the new one.
+    if (event->type() == QEvent::StyleChange)
+        applyControlStyles();
+}
+
 void TFormTavreloCalculator::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Inside a host window (Wayland) the host's layout places the form, and
@@ -269,6 +266,23 @@ void TFormTavreloCalculator::wire(Sender* sender, Signal signal, Handler handler
 
 void TFormTavreloCalculator::dispatch(Handler handler, QObject* sender) {
     tavrelo::dispatchEvent(*reporter_, [this, handler, sender] { (this->*handler)(sender); });
+}
+
+// The boxes the user types into, checks and chooses from stand out from the
+// window in any palette; the group boxes' titles and frames are placed by
+// the glyphs of the window's face. Each style wraps the application's; the
+// styles they replace go once no control uses them.
+void TFormTavreloCalculator::applyControlStyles() {
+    auto* edges = new tavrelo::EdgeStyle;
+    edges->setParent(this);
+    for (QWidget* control : std::initializer_list<QWidget*>{edNumber, edPercent, cbLanguage, cbFormat})
+        control->setStyle(edges);
+    auto* boxes = new tavrelo::GroupBoxStyle;
+    boxes->setParent(this);
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        box->setStyle(boxes);
+    delete std::exchange(edges_, edges);
+    delete std::exchange(boxes_, boxes);
 }
 
 void TFormTavreloCalculator::centreOnPrimaryScreen() {

@@ -12,6 +12,7 @@
 namespace tavrelo {
 class Reporter;
 }
+class QStyle;
 
 class TFormTavreloCalculator : public QWidget, public Ui::FormDefinition {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
     void lbl_v1_resultClick(QObject* Sender);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -50,11 +52,14 @@ private:
     void wire(Sender* sender, Signal signal, Handler handler);
     void dispatch(Handler handler, QObject* sender);
     void centreOnPrimaryScreen();
+    void applyControlStyles();
 
     bool FisRussian = false;
     tavrelo::Reporter* reporter_;
     tavrelo::LinkOpener openLink_;
     bool shownBefore_ = false;
+    QStyle* edges_ = nullptr;
+    QStyle* boxes_ = nullptr;
 };
 
 // The one window of the program, created by main.

@@ -1,32 +1,35 @@
 #include "toolkit/controls/edge_style.h"
 
+#include "toolkit/controls/desktop_contrast.h"
 #include "toolkit/controls/readable_colour.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tavrelo {
 
 EdgeStyle::EdgeStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
+bool EdgeStyle::outlines() const {
+    return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 &&
+           !desktopAsksForHighContrast();
+}
+
 void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
-    if (element == PE_FrameLineEdit) {
+    if (element == PE_FrameLineEdit && outlines()) {
         drawLineEditFrame(*option, painter);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    if (element == PE_IndicatorCheckBox)
-        outline(*option, option->rect, painter);
-}
-
-void EdgeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                                   const QWidget* widget) const {
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
-    if (control == CC_ComboBox)
-        outline(*option, option->rect, painter);
+    if (element == PE_IndicatorCheckBox && outlines())
+        outline(*option, painter);
 }
 
 // Fusion's frame of a line edit, drawn without antialiasing, which cost
@@ -57,7 +60,14 @@ void EdgeStyle::drawLineEditFrame(const QStyleOption& option, QPainter* painter)
     corner.setAlphaF(0.4f);
     for (const QPoint& point : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()})
         painter->fillRect(QRect(point, QSize(1, 1)), corner);
-    outline(option, option.rect, painter);
+    outline(option, painter);
+}
+
+void EdgeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                   const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ComboBox && outlines())
+        outline(*option, painter);
 }
 
 // Fusion's outline is the window's colour darkened by 40%; the same colour
@@ -67,12 +77,25 @@ QColor EdgeStyle::edgeColour(const QPalette& palette) {
     return contrastingOn(window.darker(140), window, kEdgeContrast + 0.5);
 }
 
-void EdgeStyle::outline(const QStyleOption& option, const QRect& box, QPainter* painter) {
+// The outline is four sides of whole screen pixels inside the box, as wide
+// as the scale's whole part. At a fractional scale the box's edge falls
+// inside a screen pixel, which the control's neighbour may own, and a side
+// one logical pixel wide covers no screen pixel whole: filled as it was, it
+// was lost or smeared into a grey of less than 3:1.
+void EdgeStyle::outline(const QStyleOption& option, QPainter* painter) {
+    const QTransform toScreen = painter->deviceTransform();
+    const QRectF onScreen = toScreen.mapRect(QRectF(option.rect));
+    const QRect inside(QPoint(int(std::ceil(onScreen.left())), int(std::ceil(onScreen.top()))),
+                       QPoint(int(std::floor(onScreen.right())) - 1, int(std::floor(onScreen.bottom())) - 1));
+    const int width = std::max(1, int(toScreen.m11()));
+    const QColor edge = edgeColour(option.palette);
     painter->save();
+    painter->setWorldTransform(toScreen.inverted() * painter->worldTransform());
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(edgeColour(option.palette));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(box.adjusted(0, 0, -1, -1));
+    painter->fillRect(QRect(inside.left(), inside.top(), inside.width(), width), edge);
+    painter->fillRect(QRect(inside.left(), inside.bottom() - width + 1, inside.width(), width), edge);
+    painter->fillRect(QRect(inside.left(), inside.top() + width, width, inside.height() - 2 * width), edge);
+    painter->fillRect(QRect(inside.right() - width + 1, inside.top() + width, width, inside.height() - 2 * width), edge);
     painter->restore();
 }
 

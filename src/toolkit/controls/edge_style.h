@@ -2,11 +2,15 @@
 // A style that outlines the boxes of the controls the user types into,
 // checks and chooses from (line edits, check boxes, drop-down lists) in a
 // colour that stands out 3:1 from the window, as a person with low vision
-// needs to find them. Fusion draws those edges a shade darker than the window,
-// 1.2:1 to 1.6:1 in dark palettes and for the check box in its own, so the
-// outline is drawn over its own, in its own place, in the palette's colour for
-// Fusion's outline moved just far enough towards black or white. Everything
-// else is the base style's.
+// needs to find them. Fusion, the style Qt picks where the desktop sets none,
+// draws those edges a shade darker than the window, 1.2:1 to 1.6:1 in dark
+// palettes and for the check box in its own; so under Fusion the outline is
+// drawn over Fusion's own, in its place, in the palette's colour for Fusion's
+// outline moved just far enough towards black or white.
+//
+// Every other style (Breeze, the Windows styles) draws edges of its own,
+// rounded or themed, and so does Fusion where the desktop asks for high
+// contrast: there the base style draws everything.
 
 #include <QProxyStyle>
 
@@ -19,6 +23,9 @@ public:
     // Takes the base style the application uses, by its name.
     EdgeStyle();
 
+    // Whether this style outlines the boxes, under its base style now.
+    bool outlines() const;
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -27,7 +34,7 @@ public:
 private:
     static QColor edgeColour(const QPalette& palette);
     static void drawLineEditFrame(const QStyleOption& option, QPainter* painter);
-    static void outline(const QStyleOption& option, const QRect& box, QPainter* painter);
+    static void outline(const QStyleOption& option, QPainter* painter);
 };
 
 }  // namespace tavrelo

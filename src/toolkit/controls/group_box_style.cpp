@@ -1,5 +1,6 @@
 #include "toolkit/controls/group_box_style.h"
 
+#include "toolkit/controls/desktop_contrast.h"
 #include "toolkit/controls/readable_colour.h"
 #include "toolkit/controls/script_ink.h"
 
@@ -95,7 +96,7 @@ QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionCo
 void GroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                        const QWidget* widget) const {
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (control != CC_GroupBox || !box || !widget || !laysOut(*box)) {
+    if (control != CC_GroupBox || !box || !widget || !laysOut(*box) || desktopAsksForHighContrast()) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }

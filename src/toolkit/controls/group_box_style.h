@@ -12,8 +12,10 @@
 // in Qt's own resources, placed by rules that changed between Qt versions
 // (one version moved it down by the title's height a second time).
 //
-// A box with a check box or without a title, and every box under any other
-// style, is laid out and drawn by the base style.
+// Where the desktop asks for high contrast, Fusion draws the box, title and
+// strong outline, where this style places them. A box with a check box or
+// without a title, and every box under any other style, is laid out and
+// drawn by the base style.
 
 #include <QProxyStyle>
 
