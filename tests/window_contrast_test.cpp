@@ -5,6 +5,7 @@
 #include "text_spots.h"
 #include "toolkit/controls/readable_colour.h"
 #include "toolkit/platform/message_box_reporter.h"
+#include "toolkit/platform/own_frame.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -308,6 +310,51 @@ TEST_F(WindowContrastTest, ControlEdgesStandOutInEachPalette) {
             EXPECT_GE(ratio, 3.0) << row.name << ": " << name;
         }
         std::cout << "\n";
+    }
+}
+
+// The title bar that the program draws itself where the compositor leaves
+// it the frame (Wayland) reads at 4.5:1 or more in each palette, the
+// inactive window's dimmed title too: the title's own pixels are those that
+// differ from the same bar without a title.
+TEST_F(WindowContrastTest, OwnTitleBarReadsActiveAndInactiveInEachPalette) {
+    for (const auto& row : palettes()) {
+        SCOPED_TRACE(row.name);
+        QApplication::setPalette(row.palette);
+        QWidget host;
+        QWidget content;  // goes first: the host takes it as its child
+        content.setFixedSize(300, 100);
+        tavrelo::frameFixedContent(host, content, tavrelo::TitleBar::Buttons::MinimizeAndClose);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        QWidget* const bar = host.findChild<tavrelo::TitleBar*>();
+        const auto titleReading = [&] {
+            content.setWindowTitle(QString());
+            const QImage untitled = bar->grab().toImage();
+            content.setWindowTitle(QStringLiteral("Tavrelo 1.0 Build 05 - 30 May 2012"));
+            const QImage titled = bar->grab().toImage();
+            QRect title;
+            for (int y = 0; y < titled.height(); ++y)
+                for (int x = 0; x < titled.width(); ++x)
+                    if (titled.pixel(x, y) != untitled.pixel(x, y))
+                        title |= QRect(x, y, 1, 1);
+            return read(titled, title);
+        };
+        for (const bool active : {true, false}) {
+            QWidget other;
+            if (active) {
+                host.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+            } else {
+                other.show();
+                other.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            }
+            const Reading reading = titleReading();
+            EXPECT_GE(contrastRatio(reading.ink, reading.background), tavrelo::kReadableContrast)
+                << (active ? "active: " : "inactive: ") << reading.ink.name().toStdString() << " on "
+                << reading.background.name().toStdString();
+        }
     }
 }
 

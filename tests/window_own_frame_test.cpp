@@ -5,6 +5,7 @@
 
 #include "toolkit/platform/own_frame.h"
 #include "toolkit/platform/window_host.h"
+#include "toolkit/controls/readable_colour.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,14 +62,15 @@ QImage pictureOf(QWidget& content) {
     return picture;
 }
 
-// The content sits at its own size, centred in the room below the title bar
-// (the whole host when fullscreen), and paints exactly as it did at rest.
+// The content sits at its own size, centred in the room inside the edge and
+// below the title bar (the whole host when fullscreen), and paints exactly as
+// it did at rest.
 void expectCentredAsDrawn(const QWidget& host, QWidget& content, const QImage& atRest) {
     const auto* titleBar = host.findChild<TitleBar*>();
-    const int top = titleBar->isVisible() ? titleBar->height() : 0;
+    const QRect room = host.layout()->contentsRect().adjusted(0, titleBar->isVisible() ? titleBar->height() : 0, 0, 0);
     EXPECT_EQ(content.size(), atRest.size());
-    EXPECT_EQ(content.x(), (host.width() - content.width()) / 2);
-    EXPECT_EQ(content.y(), top + (host.height() - top - content.height()) / 2);
+    EXPECT_EQ(content.x(), room.x() + (room.width() - content.width()) / 2);
+    EXPECT_EQ(content.y(), room.y() + (room.height() - content.height()) / 2);
     const QImage now = pictureOf(content);
     EXPECT_EQ(now, atRest) << "differs within " << differingArea(now, atRest);
 }
@@ -98,10 +102,34 @@ TEST_F(OwnFrameTest, HostHasAMinimumAndNoMaximumAndStartsAtItsMinimum) {
     const QWidget& top = host.topLevel();
     const int titleBar = top.findChild<TitleBar*>()->height();
     EXPECT_GT(titleBar, 0);
-    EXPECT_EQ(top.minimumSize(), QSize(549, 461 + titleBar));
+    EXPECT_EQ(top.minimumSize(), QSize(1 + 549 + 1, 1 + titleBar + 461 + 1)) << "inside an edge of a pixel";
     EXPECT_EQ(top.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     EXPECT_EQ(top.size(), top.minimumSize());
-    EXPECT_EQ(window.geometry(), QRect(0, titleBar, 549, 461));
+    EXPECT_EQ(window.geometry(), QRect(1, 1 + titleBar, 549, 461));
+}
+
+// The compositor draws no outline or shadow round a window whose frame the
+// program draws: its own edge stands out 3:1 from the window, but in full
+// screen, where nothing is under it.
+TEST_F(OwnFrameTest, HostHasAnEdgeThatStandsOutButInFullScreen) {
+    showInHost();
+    QWidget& top = host.topLevel();
+    const QColor surface = top.palette().color(QPalette::Window);
+    const auto edgeContrasts = [&] {
+        const QImage picture = top.grab().toImage();
+        const QRect edge = picture.rect();
+        std::vector<double> contrasts;
+        for (const QPoint point : {QPoint(edge.center().x(), edge.top()), QPoint(edge.center().x(), edge.bottom()),
+                                   QPoint(edge.left(), edge.center().y()), QPoint(edge.right(), edge.center().y())})
+            contrasts.push_back(tavrelo::contrastRatio(picture.pixelColor(point), surface));
+        return contrasts;
+    };
+    for (const double contrast : edgeContrasts())
+        EXPECT_GE(contrast, tavrelo::kEdgeContrast);
+    top.windowHandle()->setWindowState(Qt::WindowFullScreen);
+    QTest::qWait(50);
+    for (const double contrast : edgeContrasts())
+        EXPECT_LT(contrast, 1.1) << "no edge in full screen";
 }
 
 // The title bar goes only while the window is full screen, whether the
@@ -153,7 +181,7 @@ TEST_F(OwnFrameTest, AnyLargerSizeKeepsTheFormCentred) {
     showInHost();
     QWidget& top = host.topLevel();
     const QImage atRest = pictureOf(window);
-    for (const QSize size : {QSize(1280, 868), QSize(550, 600), QSize(1001, 501)}) {
+    for (const QSize size : {QSize(1280, 868), QSize(552, 600), QSize(1001, 503)}) {
         top.resize(size);
         ASSERT_EQ(top.size(), size);
         expectCentredAsDrawn(top, window, atRest);

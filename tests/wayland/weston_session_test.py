@@ -36,6 +36,8 @@ SKIPPED = 77
 APP_ID = "example.tavrelo.Tavrelo"
 SCREEN = (1024, 768)
 FORM = (549, 461)
+# The edge that the program draws round a window it frames itself, but in full screen.
+EDGE = 1
 WAIT_SECONDS = 30
 
 WESTON_INI = """\
@@ -310,11 +312,12 @@ def request(session, toplevel, shortcut, size):
     return screen
 
 
-def centred(content_size, top):
-    """Where content of that size sits in a window filling the screen, below a bar of height top."""
+def centred(content_size, top, edge):
+    """Where content of that size sits in a window filling the screen, inside an
+    edge of that width and below a bar of height top."""
     width, height = content_size
-    left = (SCREEN[0] - width) // 2
-    above = top + (SCREEN[1] - top - height) // 2
+    left = edge + (SCREEN[0] - 2 * edge - width) // 2
+    above = edge + top + (SCREEN[1] - 2 * edge - top - height) // 2
     return (left, above, left + width, above + height)
 
 
@@ -351,23 +354,25 @@ def run(session):
     check(app_ids and all(APP_ID in line for line in app_ids), f"the app id is not {APP_ID}: {app_ids}")
     main = toplevels(log)[0]
 
-    # At rest: the window is the form under the title bar, nothing beside it.
+    # At rest: the window is the form under the title bar inside the edge, nothing beside it.
     rest = session.settled_screenshot()
     box = window_box(desktop, rest)
     check(box is not None, "the window did not appear")
     left, top, right, bottom = box
-    title_bar = bottom - top - FORM[1]
-    check(right - left == FORM[0] and title_bar > 0, f"the window at rest is {box}, not the form under a title bar")
-    form = rest.crop((left, top + title_bar, right, bottom))
+    title_bar = bottom - top - FORM[1] - 2 * EDGE
+    check(right - left == FORM[0] + 2 * EDGE and title_bar > 0,
+          f"the window at rest is {box}, not the form under a title bar inside an edge")
+    form = rest.crop((left + EDGE, top + EDGE + title_bar, right - EDGE, bottom - EDGE))
+    at_rest = (FORM[0] + 2 * EDGE, FORM[1] + title_bar + 2 * EDGE)
     print(f"at rest: window {right - left} x {bottom - top} at ({left}, {top}), title bar {title_bar} px")
 
     maximised = request(session, main, "super+shift+m", SCREEN)
-    check(same(maximised.crop(centred(FORM, title_bar)), form),
+    check(same(maximised.crop(centred(FORM, title_bar, EDGE)), form),
           "maximised, the form is not found unchanged and centred below the title bar")
-    request(session, main, "super+shift+m", (FORM[0], FORM[1] + title_bar))
+    request(session, main, "super+shift+m", at_rest)
     fullscreen = request(session, main, "super+shift+f", SCREEN)
-    check(same(fullscreen.crop(centred(FORM, 0)), form), "fullscreen, the form is not found unchanged and centred")
-    request(session, main, "super+shift+f", (FORM[0], FORM[1] + title_bar))
+    check(same(fullscreen.crop(centred(FORM, 0, 0)), form), "fullscreen, the form is not found unchanged and centred")
+    request(session, main, "super+shift+f", at_rest)
     print("main window: survived maximise and fullscreen, form unchanged and centred")
 
     # A number that does not parse brings up the program's message box.
@@ -378,16 +383,17 @@ def run(session):
     message = toplevels(session.log())[-1]
     size = session.wait_for_message("the message box's size",
                                     is_message("xdg_surface", "set_window_geometry", message.surface), since)
-    box_size = (size.arguments[2], size.arguments[3] - title_bar)
+    box_size = (size.arguments[2] - 2 * EDGE, size.arguments[3] - title_bar - 2 * EDGE)
     box_rest = session.settled_screenshot()
     maximised = request(session, message, "super+shift+m", SCREEN)
-    content = maximised.crop(centred(box_size, title_bar))
+    content = maximised.crop(centred(box_size, title_bar, EDGE))
     check(find(content, box_rest) is not None,
           "the maximised message box's centred content is not the box at rest unchanged")
-    request(session, message, "super+shift+m", (box_size[0], box_size[1] + title_bar))
+    request(session, message, "super+shift+m", tuple(size.arguments[2:4]))
     fullscreen = request(session, message, "super+shift+f", SCREEN)
-    check(same(fullscreen.crop(centred(box_size, 0)), content), "the fullscreen message box's content moved or changed")
-    request(session, message, "super+shift+f", (box_size[0], box_size[1] + title_bar))
+    check(same(fullscreen.crop(centred(box_size, 0, 0)), content),
+          "the fullscreen message box's content moved or changed")
+    request(session, message, "super+shift+f", tuple(size.arguments[2:4]))
     since = len(session.log())
     session.key("Return")
     session.wait_for_message("the message box to close", is_message("xdg_toplevel", "destroy", message.toplevel), since)
@@ -395,7 +401,7 @@ def run(session):
 
     # The close button sits at the right end of the title bar.
     left, top, right, _ = window_box(desktop, session.settled_screenshot())
-    session.point_at(right - title_bar // 2, top + title_bar // 2)
+    session.point_at(right - EDGE - title_bar // 2, top + EDGE + title_bar // 2)
     session.xdotool("click", "1")
     try:
         code = session.app.wait(WAIT_SECONDS)

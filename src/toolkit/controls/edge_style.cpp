@@ -56,7 +56,7 @@ void EdgeStyle::drawLineEditFrame(const QStyleOption& option, QPainter* painter)
     }
     // A shadow darkens whatever it falls on, in any palette.
     painter->fillRect(QRect(QPoint(left + 1, top), QPoint(right - 1, top)), QColor(0, 0, 0, 18));
-    QColor corner = focused ? focusColour : edgeColour(option.palette);
+    QColor corner = focused ? focusColour : edgeOn(option.palette);
     corner.setAlphaF(0.4f);
     for (const QPoint& point : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()})
         painter->fillRect(QRect(point, QSize(1, 1)), corner);
@@ -70,13 +70,6 @@ void EdgeStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
         outline(*option, painter);
 }
 
-// Fusion's outline is the window's colour darkened by 40%; the same colour
-// moved towards black or white until it stands out enough.
-QColor EdgeStyle::edgeColour(const QPalette& palette) {
-    const QColor window = palette.color(QPalette::Window);
-    return contrastingOn(window.darker(140), window, kEdgeContrast + 0.5);
-}
-
 // The outline is four sides of whole screen pixels inside the box, as wide
 // as the scale's whole part. At a fractional scale the box's edge falls
 // inside a screen pixel, which the control's neighbour may own, and a side
@@ -88,7 +81,7 @@ void EdgeStyle::outline(const QStyleOption& option, QPainter* painter) {
     const QRect inside(QPoint(int(std::ceil(onScreen.left())), int(std::ceil(onScreen.top()))),
                        QPoint(int(std::floor(onScreen.right())) - 1, int(std::floor(onScreen.bottom())) - 1));
     const int width = std::max(1, int(toScreen.m11()));
-    const QColor edge = edgeColour(option.palette);
+    const QColor edge = edgeOn(option.palette);
     painter->save();
     painter->setWorldTransform(toScreen.inverted() * painter->worldTransform());
     painter->setRenderHint(QPainter::Antialiasing, false);

@@ -32,7 +32,6 @@ public:
                             const QWidget* widget = nullptr) const override;
 
 private:
-    static QColor edgeColour(const QPalette& palette);
     static void drawLineEditFrame(const QStyleOption& option, QPainter* painter);
     static void outline(const QStyleOption& option, QPainter* painter);
 };

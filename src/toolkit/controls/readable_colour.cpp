@@ -1,5 +1,7 @@
 #include "toolkit/controls/readable_colour.h"
 
+#include <QPalette>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -55,6 +57,11 @@ double contrastRatio(const QColor& first, const QColor& second) {
     const double a = relativeLuminance(first);
     const double b = relativeLuminance(second);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor edgeOn(const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Window);
+    return contrastingOn(window.darker(140), window, kEdgeContrast + 0.5);
 }
 
 QColor readableOn(const QColor& text, const QColor& background) {

@@ -10,6 +10,8 @@
 
 #include <QColor>
 
+class QPalette;
+
 namespace tavrelo {
 
 // Normal text needs 4.5:1 with what is behind it. Styles shade the surfaces
@@ -38,5 +40,10 @@ QColor readableOn(const QColor& text, const QColor& background);
 // edge of a control needs 3:1 with what is around it (kEdgeContrast).
 QColor contrastingOn(const QColor& colour, const QColor& background, double ratio);
 inline constexpr double kEdgeContrast = 3.0;
+
+// The colour of an edge that stands out from the palette's window: Fusion's
+// outline, the window's colour darkened by 40%, moved towards black or white
+// until it stands out a little more than kEdgeContrast.
+QColor edgeOn(const QPalette& palette);
 
 }  // namespace tavrelo

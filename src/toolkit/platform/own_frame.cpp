@@ -2,7 +2,10 @@
 
 #include "toolkit/platform/display_server.h"
 
+#include "toolkit/controls/readable_colour.h"
+
 #include <QEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -10,7 +13,13 @@ namespace tavrelo {
 
 namespace {
 
-// Follows the content's title and hides the title bar while the host is fullscreen.
+// The edge round the host, inside it: a compositor that leaves the frame to
+// the program draws no outline or shadow either, and a window without one
+// melts into a window of the same colour under it.
+constexpr int kEdgeWidth = 1;
+
+// Follows the content's title, draws the edge, and hides the title bar and
+// the edge while the host is fullscreen.
 class FrameKeeper : public QObject {
 public:
     FrameKeeper(QWidget& host, QWidget& content, TitleBar& titleBar)
@@ -26,7 +35,15 @@ protected:
             host_.setWindowTitle(content_.windowTitle());
         if (watched == &host_ && event->type() == QEvent::WindowStateChange)
             followState(host_.windowState(), !event->spontaneous());
+        if (watched == &host_ && event->type() == QEvent::Paint && titleBar_.isVisible())
+            drawEdge();
         return false;
+    }
+
+    void drawEdge() {
+        QPainter painter(&host_);
+        painter.setPen(edgeOn(host_.palette()));
+        painter.drawRect(host_.rect().adjusted(0, 0, -1, -1));
     }
 
     // A state the program sets reaches the host at once; one the window
@@ -42,7 +59,10 @@ protected:
         else if (!state.testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen))
             maximiseAsked_ = false;
         const bool fullScreen = state.testFlag(Qt::WindowFullScreen) && !state.testFlag(Qt::WindowMaximized);
-        titleBar_.setVisible(!fullScreen || maximiseAsked_);
+        const bool framed = !fullScreen || maximiseAsked_;
+        titleBar_.setVisible(framed);
+        const int edge = framed ? kEdgeWidth : 0;
+        host_.layout()->setContentsMargins(edge, edge, edge, edge);
     }
 
 private:
@@ -65,7 +85,7 @@ void frameFixedContent(QWidget& host, QWidget& content, TitleBar::Buttons button
     host.setWindowFlag(Qt::FramelessWindowHint);
     auto* titleBar = new TitleBar(host, buttons);
     auto* layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(kEdgeWidth, kEdgeWidth, kEdgeWidth, kEdgeWidth);
     layout->setSpacing(0);
     // A minimum and no maximum: the compositor's maximised and fullscreen
     // sizes are always taken, and the content never stretches with them.

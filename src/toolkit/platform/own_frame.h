@@ -7,9 +7,10 @@
 // shortcut, and the window must then take exactly the size it is given: a
 // window that keeps its fixed size is a protocol error that ends the program.
 // So the fixed-size widget becomes the content of a host window whose only
-// size rule is its minimum (the content and the title bar): the host takes
-// whatever larger size the compositor gives, and its layout keeps the content
-// at its own size, centred below the title bar, which a fullscreen host hides.
+// size rule is its minimum (the content and the title bar, inside an edge of
+// a pixel): the host takes whatever larger size the compositor gives, and its
+// layout keeps the content at its own size, centred below the title bar,
+// which a fullscreen host hides with the edge.
 
 #include "toolkit/platform/title_bar.h"
 

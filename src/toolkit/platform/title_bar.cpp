@@ -1,5 +1,7 @@
 #include "toolkit/platform/title_bar.h"
 
+#include "toolkit/controls/readable_colour.h"
+
 #include <QEvent>
 #include <QIcon>
 #include <QMouseEvent>
@@ -105,9 +107,7 @@ void TitleBar::paintEvent(QPaintEvent*) {
     const int side = iconSize();
     window_.windowIcon().paint(&painter, QRect(spacing(*this), (height() - side) / 2, side, side));
 
-    // An inactive window's title is drawn as the palette draws disabled text.
-    const QPalette::ColorGroup group = window_.isActiveWindow() ? QPalette::Active : QPalette::Disabled;
-    painter.setPen(palette().color(group, QPalette::WindowText));
+    painter.setPen(titleColour());
     const QRect room = titleRect();
     painter.drawText(room, Qt::AlignCenter, fontMetrics().elidedText(window_.windowTitle(), Qt::ElideRight, room.width()));
 }
@@ -122,6 +122,15 @@ void TitleBar::resizeEvent(QResizeEvent*) {
         right -= size.width();
         button->setGeometry(right, (height() - size.height()) / 2, size.width(), size.height());
     }
+}
+
+// An inactive window's title is dimmed halfway towards the bar, as far as it
+// still reads: the palette's disabled text, drawn before, read at 2.2:1 to
+// 4:1 on Breeze and under GNOME.
+QColor TitleBar::titleColour() const {
+    const QColor bar = palette().color(QPalette::Window);
+    const QColor text = palette().color(QPalette::WindowText);
+    return window_.isActiveWindow() ? text : readableOn(mixed(text, bar, 0.5), bar);
 }
 
 int TitleBar::iconSize() const {

@@ -3,7 +3,8 @@
 // frame to the application (Wayland): the window's icon and title, and only
 // the buttons the window allows. A fixed-size window has no maximise button.
 // Pressing the bar and dragging moves the window; a double-click does nothing.
-// Every colour comes from the palette, so a dark theme gives a dark bar.
+// Every colour comes from the palette, so a dark theme gives a dark bar; an
+// inactive window's title is dimmed, and still reads at 5:1.
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -45,6 +46,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QColor titleColour() const;
     int iconSize() const;
     QRect titleRect() const;
 
