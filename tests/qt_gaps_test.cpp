@@ -149,25 +149,27 @@ TEST(StockMessageBox, MessageBoxModalNoModalState) {
     EXPECT_FALSE(reportsModal);
 }
 
-// The closed list, once its popup has shown: its current item claims the
-// focus that the list box has, and selecting another item chooses nothing.
-TEST_F(StockWindow, ClosedListSyncItemsOfTheClosedListClaimTheFocusAndChooseNothing) {
+// The closed list, once its popup has shown and closed on Escape: its
+// current item claims the focus that the list box has, its selected item is
+// the one the popup showed last, not the chosen one, and selecting another
+// item chooses nothing.
+TEST_F(StockWindow, ClosedListSyncTheClosedListClaimsTheFocusShowsNoChoiceAndChoosesNothing) {
     SKIP_UNLESS_BUILT("closed_list_sync");
     list->setFocus();
     list->showPopup();
-    list->hidePopup();
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !list->view()->isVisible(); }));
+    ASSERT_EQ(list->currentIndex(), 1);
     QAccessibleInterface* items = accessible(list)->child(0);
     ASSERT_NE(items, nullptr);
-    int focused = 0;
-    for (int index = 0; index < items->childCount(); ++index)
-        focused += items->child(index)->state().focused ? 1 : 0;
-    EXPECT_EQ(focused, 1);
+    ASSERT_EQ(items->childCount(), 3);
+    EXPECT_TRUE(items->child(2)->state().focused);
     EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_TRUE(items->child(2)->state().selected);
+    EXPECT_FALSE(items->child(1)->state().selected);
 
-    QAccessibleInterface* item = items->child(2);
-    ASSERT_NE(item, nullptr);
-    item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    items->child(0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_EQ(list->currentIndex(), 1);
 }
 

@@ -7,8 +7,9 @@
 //   focus as that item ("Options, combo box, #.##");
 // - selecting an item, as a screen reader's toggle on an item does, chooses
 //   nothing;
-// - Qt 6.4 leaves the selection that the popup last showed, and before the
-//   first popup none, where the chosen item should be the one selected.
+// - the selected item is the one the popup last showed, chosen or not (after
+//   Escape, not), and on Qt 6.4 none before the first popup, where it should
+//   be the chosen item.
 // This keeps the closed list in step with the chosen item: the chosen item is
 // its one selected item, no item is current, and selecting another item
 // chooses it exactly as the mouse would (the list reports a changed index).
