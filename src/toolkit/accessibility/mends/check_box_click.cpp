@@ -8,6 +8,7 @@
 
 #include "toolkit/accessibility/mends/mends.h"
 
+#include "toolkit/accessibility/mends/interface_for.h"
 #include "toolkit/accessibility/mnemonic_text.h"
 
 #include <QAccessibleWidget>
@@ -54,9 +55,7 @@ private:
 }  // namespace
 
 QAccessibleInterface* mendCheckBoxClick(const QString& className, QObject* object) {
-    if (className != QLatin1String("QCheckBox"))
-        return nullptr;
-    return new CheckBoxClickedByActions(static_cast<QCheckBox*>(object));
+    return interfaceFor<CheckBoxClickedByActions, QCheckBox>(className, object);
 }
 
 }  // namespace tavrelo

@@ -10,6 +10,7 @@
 #include "toolkit/accessibility/mends/mends.h"
 
 #include "toolkit/accessibility/character_rect.h"
+#include "toolkit/accessibility/mends/interface_for.h"
 #include "toolkit/accessibility/text_at_offset.h"
 
 #include <QAccessibleWidget>
@@ -129,9 +130,7 @@ private:
 }  // namespace
 
 QAccessibleInterface* mendLineEditTextEnds(const QString& className, QObject* object) {
-    if (className != QLatin1String("QLineEdit"))
-        return nullptr;
-    return new LineEditTextEnds(static_cast<QLineEdit*>(object));
+    return interfaceFor<LineEditTextEnds, QLineEdit>(className, object);
 }
 
 }  // namespace tavrelo

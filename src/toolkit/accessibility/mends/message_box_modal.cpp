@@ -6,6 +6,8 @@
 
 #include "toolkit/accessibility/mends/mends.h"
 
+#include "toolkit/accessibility/mends/interface_for.h"
+
 #include <QAccessibleWidget>
 #include <QMessageBox>
 
@@ -36,9 +38,7 @@ private:
 }  // namespace
 
 QAccessibleInterface* mendMessageBoxModal(const QString& className, QObject* object) {
-    if (className != QLatin1String("QMessageBox"))
-        return nullptr;
-    return new ModalMessageBox(static_cast<QMessageBox*>(object));
+    return interfaceFor<ModalMessageBox, QMessageBox>(className, object);
 }
 
 }  // namespace tavrelo

@@ -4,6 +4,7 @@
 
 #include "toolkit/accessibility/mends/mends.h"
 
+#include "toolkit/accessibility/mends/interface_for.h"
 #include "toolkit/accessibility/mends/tab_strip.h"
 
 #include <QTabBar>
@@ -11,9 +12,7 @@
 namespace tavrelo {
 
 QAccessibleInterface* mendTabStripFocus(const QString& className, QObject* object) {
-    if (className != QLatin1String("QTabBar"))
-        return nullptr;
-    return new TabStrip(static_cast<QTabBar*>(object));
+    return interfaceFor<TabStrip, QTabBar>(className, object);
 }
 
 }  // namespace tavrelo

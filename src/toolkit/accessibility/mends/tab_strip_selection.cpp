@@ -4,6 +4,7 @@
 
 #include "toolkit/accessibility/mends/mends.h"
 
+#include "toolkit/accessibility/mends/interface_for.h"
 #include "toolkit/accessibility/mends/tab_strip.h"
 
 #include <QAccessibleSelectionInterface>
@@ -50,9 +51,7 @@ public:
 }  // namespace
 
 QAccessibleInterface* mendTabStripFocus(const QString& className, QObject* object) {
-    if (className != QLatin1String("QTabBar"))
-        return nullptr;
-    return new SelectableTabStrip(static_cast<QTabBar*>(object));
+    return interfaceFor<SelectableTabStrip, QTabBar>(className, object);
 }
 
 }  // namespace tavrelo

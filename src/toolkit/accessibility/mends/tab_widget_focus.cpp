@@ -6,6 +6,8 @@
 
 #include "toolkit/accessibility/mends/mends.h"
 
+#include "toolkit/accessibility/mends/interface_for.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QTabWidget>
@@ -28,9 +30,7 @@ public:
 }  // namespace
 
 QAccessibleInterface* mendTabWidgetFocus(const QString& className, QObject* object) {
-    if (className != QLatin1String("QTabWidget"))
-        return nullptr;
-    return new TabWidgetOwnFocus(static_cast<QTabWidget*>(object));
+    return interfaceFor<TabWidgetOwnFocus, QTabWidget>(className, object);
 }
 
 }  // namespace tavrelo
