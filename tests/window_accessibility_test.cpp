@@ -131,8 +131,8 @@ TEST_F(WindowAccessibilityTest, ResultCharactersAreWhereTheyAreShown) {
 
 // A screen reader moving through a field or a result by character, word and
 // line asks for the text before, at and after the caret; each answer comes at
-// once, the end of the text included (where Qt's own answer for a word never
-// returned).
+// once, the ends of the text included (where Qt's own answer for a word never
+// returned before Qt 6.11).
 TEST_F(WindowAccessibilityTest, TextReadsByCharacterWordAndLineUpToItsEnds) {
     using Boundary = QAccessible::TextBoundaryType;
     enum Where { Before, At, After };
