@@ -8,38 +8,7 @@
 
 namespace tavrelo {
 
-namespace {
-
-// QLineEdit lays out its empty text in the application's font while it is
-// built, before it takes its own. The desktop's font is one this window never
-// shows: loading it cost a twentieth of start-up where the desktop's face is
-// missing and fontconfig searched every font for a stand-in. So the
-// application lends it the font the edit will have, its parent's, meanwhile.
-// QGuiApplication's setter, unlike QApplication's, leaves the controls alone.
-class ApplicationFontLoan {
-public:
-    explicit ApplicationFontLoan(QWidget* parent) : parent_(parent), desktops_(QGuiApplication::font()) {
-        if (parent_)
-            QGuiApplication::setFont(parent_->font());
-    }
-    ~ApplicationFontLoan() {
-        if (parent_)
-            QGuiApplication::setFont(desktops_);
-    }
-    ApplicationFontLoan(const ApplicationFontLoan&) = delete;
-    ApplicationFontLoan& operator=(const ApplicationFontLoan&) = delete;
-
-    QWidget* parent() const { return parent_; }
-
-private:
-    QWidget* const parent_;
-    const QFont desktops_;
-};
-
-}  // namespace
-
-// The loan, a temporary, ends with the initialiser: once QLineEdit is built.
-BoundedUndoEdit::BoundedUndoEdit(QWidget* parent) : QLineEdit(ApplicationFontLoan(parent).parent()) {
+BoundedUndoEdit::BoundedUndoEdit(QWidget* parent) : ParentFontEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &BoundedUndoEdit::countChange);
 }
 

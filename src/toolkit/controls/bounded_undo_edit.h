@@ -5,13 +5,13 @@
 // starts afresh, once the edit has finished handling the event that crossed it;
 // the text, the cursor and the selection stay as they are.
 
-#include <QLineEdit>
+#include "toolkit/controls/parent_font_edit.h"
 
 class QKeyEvent;
 
 namespace tavrelo {
 
-class BoundedUndoEdit : public QLineEdit {
+class BoundedUndoEdit : public ParentFontEdit {
     Q_OBJECT
 
 public:
