@@ -233,8 +233,8 @@ void TFormTavreloCalculator::showEvent(QShowEvent* event) {
     }
 }
 
-// What a screen reader is told beyond what Qt tells of the controls: each
-// lives as long as the control it follows.
+// What a screen reader is told beyond what Qt tells of the controls, made
+// once, whether or not one listens: each lives as long as what it follows.
 void TFormTavreloCalculator::followForAssistiveTechnology() {
     new tavrelo::ClosedListSync(cbFormat);
     new tavrelo::CurrentTabFocus(PAGES->tabBar());
