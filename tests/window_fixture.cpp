@@ -29,7 +29,7 @@ private:
     static void expectTheFaceUnderTest() {
         const QString face = qEnvironmentVariable("TAVRELO_TEST_FACE");
         if (!face.isEmpty()) {
-            ASSERT_EQ(QFontInfo(QFont(QStringLiteral("Tahoma"))).family(), face)
+            ASSERT_EQ(faceOf(QFont(QStringLiteral("Tahoma"))), face)
                 << "the face under test is not installed: scripts/setup-debian.sh fonts installs it";
         }
     }
@@ -69,6 +69,11 @@ int clipboardChangesBy(const std::function<void()>& change) {
         return 0;
     QTest::qWait(noticeMilliseconds);
     return static_cast<int>(changes.count());
+}
+
+QString faceOf(const QFont& font) {
+    const QString family = QFontInfo(font).family();
+    return family.left(family.indexOf(QLatin1String(" ["))).trimmed();
 }
 
 int largestChannelDifference(QRgb a, QRgb b) {

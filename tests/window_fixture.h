@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QRgb>
 #include <QStringList>
 #include <QUrl>
@@ -51,6 +52,10 @@ protected:
 // loop on Windows: notices of earlier changes are let in first, and those of
 // `change` waited for.
 int clipboardChangesBy(const std::function<void()>& change);
+
+// The face that Qt draws the font in. Where two foundries make a family of
+// one name (Nimbus Sans), Qt names the foundry after the family: it is left out.
+QString faceOf(const QFont& font);
 
 // How far apart two pixels are: the largest difference of a colour channel.
 int largestChannelDifference(QRgb a, QRgb b);

@@ -31,7 +31,11 @@ ScriptInk scriptInk(const QFont& font, const QPaintDevice* device) {
                         QLatin1Char('x') + QString::number(device->devicePixelRatioF());
     if (const auto known = answers.constFind(key); known != answers.constEnd())
         return *known;
-    const QRectF ink = QFontMetricsF(font, device).tightBoundingRect(scriptsWritten());
+    // Unhinted: hinting rounds the glyphs' reach by a pixel one way or the
+    // other from one FreeType to the next, and the frames would move with it.
+    QFont outlines = font;
+    outlines.setHintingPreference(QFont::PreferNoHinting);
+    const QRectF ink = QFontMetricsF(outlines, device).tightBoundingRect(scriptsWritten());
     const ScriptInk measured{static_cast<int>(std::ceil(-ink.top())), static_cast<int>(std::ceil(ink.bottom()))};
     answers.insert(key, measured);
     return measured;

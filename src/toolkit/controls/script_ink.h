@@ -5,9 +5,10 @@
 // their line spacing by a quarter of their height, and hardly in their
 // glyphs: at 11 pixels, DejaVu Sans spaces its lines by 12.8 pixels and Noto
 // Sans by 15.0, for room above capitals where accents stack, which no text
-// here has, while the letters of both reach 8 to 9 pixels up and 2 to 3 down,
-// as hinting rounds them. A box placed by the glyphs therefore fits the same
-// in any reasonable sans-serif face.
+// here has, while the letters of both reach 9 pixels up and 3 down. A box
+// placed by the glyphs therefore fits the same in any reasonable sans-serif
+// face. The glyphs are measured as their outlines are drawn, before hinting
+// rounds them, so that the measure is the same with every FreeType.
 
 #include <QFont>
 
