@@ -77,8 +77,9 @@ valgrind: build
 	  $(VALGRIND) build/default/tests/window_soak_tests
 
 screenshot: build
-	@$(SETUP) desktop
-	scripts/screenshot.sh build/default/src/Tavrelo docs
+	@$(SETUP) desktop fonts
+	cmake --preset default
+	scripts/screenshot.sh build/default/src/Tavrelo docs build/default
 
 # The core and its tests cross-built for aarch64, where long double is IEEE quad
 # and the MPFR path runs, and run under qemu-user, the exact reference included.

@@ -4,12 +4,21 @@
 #   screenshot-light.png    the desktop's default (light) palette
 #   screenshot-dark.png     a dark colour scheme (qt6ct's "darker"), as a dark desktop sets it
 #   screenshot-russian.png  the interface switched to Russian with the keyboard
-# Usage: screenshot.sh [PROGRAM] [OUTPUT_DIR]
-# Needs Xvfb, openbox, xdotool, ImageMagick and qt6ct (scripts/setup-debian.sh desktop).
+#   screenshot-noto.png     the default palette again, in Noto Sans, KDE Plasma's font
+# Each in the face that stands in for Tahoma: DejaVu Sans, as on a minimal
+# system, and Noto Sans for the last; each through the fontconfig file that the
+# build wrote for its window tests (BUILD_DIR/tests/fonts), whatever the machine has.
+# Usage: screenshot.sh [PROGRAM] [OUTPUT_DIR] [BUILD_DIR]
+# Needs Xvfb, openbox, xdotool, ImageMagick and qt6ct (scripts/setup-debian.sh desktop)
+# and the faces (scripts/setup-debian.sh fonts).
 set -euo pipefail
 
 program=$(realpath -m "${1:-build/default/src/Tavrelo}")
 output_dir=${2:-docs}
+faces=$(realpath -m "${3:-build/default}")/tests/fonts
+for face in DejaVuSans NotoSans; do
+  [[ -f $faces/$face.conf ]] || { echo "no $faces/$face.conf: configure the build first" >&2; exit 1; }
+done
 [[ -x $program ]] || { echo "no program at $program: build it first" >&2; exit 1; }
 
 source "$(dirname "$0")/private-desktop.sh"
@@ -51,7 +60,8 @@ shoot() {
   echo "wrote $output_dir/screenshot-$name.png"
 }
 
-shoot light ""
-shoot dark "" XDG_CONFIG_HOME="$work/dark" QT_QPA_PLATFORMTHEME=qt6ct
+shoot light "" FONTCONFIG_FILE="$faces/DejaVuSans.conf"
+shoot dark "" FONTCONFIG_FILE="$faces/DejaVuSans.conf" XDG_CONFIG_HOME="$work/dark" QT_QPA_PLATFORMTHEME=qt6ct
 # From the percent, past the three results, to the language check box.
-shoot russian "Tab Tab Tab Tab space"
+shoot russian "Tab Tab Tab Tab space" FONTCONFIG_FILE="$faces/DejaVuSans.conf"
+shoot noto "" FONTCONFIG_FILE="$faces/NotoSans.conf"
