@@ -6,7 +6,7 @@
 SETUP := scripts/setup-debian.sh
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test test-fresh build bench bench-startup fuzz soak valgrind screenshot package package-check test-arm64 windows test-windows test-windows-core clean setup
+.PHONY: run test test-fresh build bench bench-startup fuzz soak valgrind screenshot dist package package-test package-check test-arm64 windows test-windows test-windows-core clean setup
 
 setup:
 	@$(SETUP) build
@@ -93,17 +93,33 @@ test-arm64:
 	ctest --preset arm64 --verbose -R '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
 	ctest --preset arm64 -j $(JOBS) -E '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
 
-# The Debian package in build/package/, built with its tests and passed by lintian
+# The release tarball, build/dist/tavrelo-<version>.tar.xz.
+dist:
+	@$(SETUP) dist
+	scripts/dist.sh build/dist
+
+# The Debian source package of that tarball and the binary packages built from
+# it in a clean chroot of this release by sbuild, with their tests, as
+# Debian's build daemons build, in build/package/; lintian passes both
 # without an error or a warning.
-package: setup
+package:
 	@$(SETUP) package
 	scripts/build-package.sh build/package $(JOBS)
 
-# Installs the package with apt, checks its menu entry and that it starts, then
-# purges it and checks that nothing is left. Changes the system: CI runs it.
+# The package's autopkgtest on the package in build/package/, in a throwaway
+# system of this release (autopkgtest's chroot runner): the installed program
+# driven on an X server. Needs root or sudo.
+package-test:
+	@$(SETUP) package-test
+	scripts/test-package.sh build/package
+
+# Builds the package, runs its autopkgtest, then installs it on this system
+# with apt, checks its menu entry and that it starts, purges it and checks
+# that nothing is left. Changes the system.
 package-check: package
-	@$(SETUP) desktop
-	scripts/check-package.sh build/package/tavrelo_*.deb
+	@$(SETUP) desktop package-test
+	scripts/test-package.sh build/package
+	scripts/check-package.sh build/package/tavrelo_*_$$(dpkg --print-architecture).deb
 
 # Tavrelo for Windows x64, cross-built with MinGW-w64 against Qt 6.4.2 built
 # from Debian's own source package (once: about 40 minutes on 2 cores, then

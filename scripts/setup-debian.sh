@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, and only those that
 # are missing. Usage: setup-debian.sh GROUP...
-# (groups: run build desktop fuzz tools accessibility package arm64 fonts gnome wayland windows fresh)
+# (groups: run build desktop fuzz tools accessibility dist package package-test arm64 fonts gnome wayland windows fresh)
 set -euo pipefail
 
 declare -A groups=(
@@ -13,7 +13,13 @@ declare -A groups=(
   [fuzz]="clang libclang-rt-dev"
   [tools]="valgrind"
   [accessibility]="xvfb openbox xdotool xclip x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend"
-  [package]="build-essential debhelper dpkg-dev lintian"
+  # The release tarball; its source package (dpkg-dev) and the binary packages
+  # built from it in a clean chroot (sbuild, mmdebstrap, uidmap, and ip, with
+  # which Debian 13's sbuild brings up the build's loopback device), and
+  # lintian: what the build itself needs goes into that chroot.
+  [dist]="git xz-utils"
+  [package]="git xz-utils dpkg-dev sbuild mmdebstrap uidmap iproute2 lintian"
+  [package-test]="autopkgtest mmdebstrap uidmap"
   [arm64]="g++-aarch64-linux-gnu qemu-user cmake ninja-build pkg-config python3 libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64"
   # Tavrelo for Windows x64: the MinGW-w64 cross compiler, Qt's host tools and
   # Debian's qt6-base source for the cross-built Qt, NSIS, pefile to read back
@@ -39,22 +45,14 @@ declare -A groups=(
 declare -A foreign_architectures=(
   [arm64]="arm64"
 )
-# Groups that also install the Build-Depends of debian/control, which hold
-# what the package's build and its tests use.
-declare -A with_build_dependencies=(
-  [package]=1
-)
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 wanted=()
 architectures=()
-build_dependencies=false
 for group in "$@"; do
   [[ -n "${groups[$group]:-}" ]] || { echo "unknown package group: $group" >&2; exit 2; }
   read -r -a packages <<<"${groups[$group]}"
   wanted+=("${packages[@]}")
   [[ -z "${foreign_architectures[$group]:-}" ]] || architectures+=("${foreign_architectures[$group]}")
-  [[ -z "${with_build_dependencies[$group]:-}" ]] || build_dependencies=true
 done
 
 # PACKAGE[:ARCHITECTURE] is installed for that architecture, this machine's
@@ -70,12 +68,7 @@ missing=()
 for package in "${wanted[@]}"; do
   installed "$package" || missing+=("$package")
 done
-# dpkg-checkbuilddeps comes with dpkg-dev, which the package group installs.
-if $build_dependencies && command -v dpkg-checkbuilddeps >/dev/null \
-   && dpkg-checkbuilddeps "$source_dir/debian/control" 2>/dev/null; then
-  build_dependencies=false
-fi
-[[ ${#missing[@]} -eq 0 ]] && ! $build_dependencies && exit 0
+[[ ${#missing[@]} -eq 0 ]] && exit 0
 
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)
@@ -93,11 +86,5 @@ for architecture in "${architectures[@]}"; do
   }
 done
 apt_get update
-if [[ ${#missing[@]} -gt 0 ]]; then
-  echo "installing: ${missing[*]}"
-  apt_get install "${missing[@]}"
-fi
-if $build_dependencies; then
-  echo "installing the Build-Depends of debian/control"
-  apt_get build-dep "$source_dir/"
-fi
+echo "installing: ${missing[*]}"
+apt_get install "${missing[@]}"

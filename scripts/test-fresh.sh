@@ -6,7 +6,8 @@
 # on a copy of it of its own, so nothing one path installs helps the other:
 #   package  "Before you start", then "Install the package"; between its install
 #            and its purge the installed program is started on a private X
-#            server and must show its window and end when it is closed;
+#            server and must show its window and end when it is closed; then
+#            `make package-test` from "More targets", the package's autopkgtest;
 #   source   "Before you start", then "Build from source": `make run` until its
 #            window shows (then closed as a user closes it), and `make test`;
 #   windows  "Before you start", then `make test-windows` from "More targets":
@@ -130,9 +131,14 @@ in_system() {
   fi
   # Processes of its own, as a machine of its own has: what runs in it sees
   # none of this machine's programs, nor another fresh system's (the Orca
-  # test would skip beside a second Orca).
-  unshare --pid --fork --kill-child --mount-proc="$system/proc" \
-    chroot "$system" "${as[@]}" env -i HOME="$home" USER="$name" LOGNAME="$name" \
+  # test would skip beside a second Orca). Its root is its own by
+  # pivot_root, not by chroot, as a booted machine's is: the kernel lets no
+  # chrooted process make a user namespace, in which the package is built.
+  unshare --mount --propagation private --pid --fork --kill-child bash -c '
+    mount --rbind "$1" "$1" && cd "$1" && pivot_root . mnt && umount --lazy /mnt &&
+      umount --lazy /proc && mount -t proc proc /proc -o nosuid,noexec,nodev || exit 1
+    shift
+    exec "$@"' - "$system" "${as[@]}" env -i HOME="$home" USER="$name" LOGNAME="$name" \
     PATH="$path" SHELL=/bin/bash DISPLAY="$DISPLAY" bash -c "cd $directory && $command" < <(yes)
 }
 
@@ -220,6 +226,11 @@ package_path() {
   done < <(readme_block "Install the package" 2)
   chroot "$system" dpkg-query --show tavrelo >/dev/null 2>&1 && fail "dpkg still knows tavrelo after the purge"
   echo "=== [package as $who] removed and purged"
+
+  # Then the package's autopkgtest, from "More targets", on the package built above.
+  command=$(readme_blocks "More targets" | grep -x 'make package-test') \
+    || fail "README.md's \"More targets\" has no make package-test"
+  run_command package "$system" "$who" "$command"
 }
 
 source_path() {
