@@ -26,19 +26,25 @@
 #                     on a system of its own) or "none" (default: user)
 #   FRESH_SOURCE_AS   the same for the source path (default: root)
 #   FRESH_WINDOWS_AS  the same for the Windows path (default: none)
+#   FRESH_DESKTOP_FONTS  the paths (package, source, windows) whose system has a
+#                     desktop's fonts before the README's first command, as a machine
+#                     with KDE's or GNOME's packages has them: Noto Sans, Cantarell
+#                     and Inter, one of which then stands in for Tahoma (default: none)
 #   FRESH_MIRROR      the Debian mirror (default: http://deb.debian.org/debian)
 #   FRESH_SCRATCH     where the scratch directory goes (default: /var/tmp)
 # Needs debootstrap, git, Xvfb, openbox, xprop and xdotool (setup-debian.sh fresh).
 set -euo pipefail
 [[ $(id -u) -eq 0 ]] || exec sudo env "FRESH_DEBIAN=${FRESH_DEBIAN:-}" \
   "FRESH_PACKAGE_AS=${FRESH_PACKAGE_AS:-}" "FRESH_SOURCE_AS=${FRESH_SOURCE_AS:-}" \
-  "FRESH_WINDOWS_AS=${FRESH_WINDOWS_AS:-}" "FRESH_MIRROR=${FRESH_MIRROR:-}" "FRESH_SCRATCH=${FRESH_SCRATCH:-}" "$0" "$@"
+  "FRESH_WINDOWS_AS=${FRESH_WINDOWS_AS:-}" "FRESH_DESKTOP_FONTS=${FRESH_DESKTOP_FONTS:-}" \
+  "FRESH_MIRROR=${FRESH_MIRROR:-}" "FRESH_SCRATCH=${FRESH_SCRATCH:-}" "$0" "$@"
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 readme=$repo/README.md
 package_as=${FRESH_PACKAGE_AS:-user}
 source_as=${FRESH_SOURCE_AS:-root}
 windows_as=${FRESH_WINDOWS_AS:-none}
+desktop_fonts=${FRESH_DESKTOP_FONTS:-none}
 mirror=${FRESH_MIRROR:-http://deb.debian.org/debian}
 user=newcomer
 # debootstrap's suite and script for each release. Testing is named as such, so
@@ -98,6 +104,19 @@ readme_blocks() {
   ' "$readme"
 }
 readme_block() { readme_blocks "$1" | awk -v n="$2" 'BEGIN { RS = ""; FS = "\n" } NR == n { print }'; }
+
+# The desktop's fonts in SYSTEM, for PATH where FRESH_DESKTOP_FONTS names it,
+# installed as the machine's own before anything of the README runs.
+with_desktop_fonts() {
+  local path=$1 system=$2 start=$SECONDS
+  [[ " $desktop_fonts " == *" $path "* ]] || return 0
+  echo "=== [$path] a desktop's fonts, there before the README's commands"
+  chroot "$system" env DEBIAN_FRONTEND=noninteractive apt-get -qq update
+  chroot "$system" env DEBIAN_FRONTEND=noninteractive apt-get -qq -y --no-install-recommends install \
+    fontconfig fonts-noto-core fonts-cantarell fonts-inter >/dev/null
+  echo "fc-match Tahoma: $(chroot "$system" fc-match Tahoma)"
+  record "$path" - "(a desktop's fonts: fonts-noto-core, fonts-cantarell, fonts-inter)" $((SECONDS - start)) -
+}
 
 # A system of its own for one path, from the base, with what a booted system has mounted.
 new_system() {
@@ -204,6 +223,7 @@ before_you_start() {
 package_path() {
   local who=$1 system command start entry program
   system=$(new_system "package-$who")
+  with_desktop_fonts package "$system"
   before_you_start package "$system" "$who"
   # The block installs the package; the one after it removes it again.
   while read -r command; do
@@ -236,6 +256,7 @@ package_path() {
 source_path() {
   local who=$1 system command start installed
   system=$(new_system "source-$who")
+  with_desktop_fonts source "$system"
   fresh_at=$SECONDS
   before_you_start source "$system" "$who"
   while read -r command; do
@@ -256,6 +277,7 @@ source_path() {
 windows_path() {
   local who=$1 system command
   system=$(new_system "windows-$who")
+  with_desktop_fonts windows "$system"
   before_you_start windows "$system" "$who"
   command=$(readme_blocks "More targets" | grep -x 'make test-windows') \
     || fail "README.md's \"More targets\" has no make test-windows"
