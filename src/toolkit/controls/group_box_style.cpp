@@ -5,6 +5,7 @@
 #include "toolkit/controls/script_ink.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -41,6 +42,14 @@ QRect titleLine(const QStyleOptionGroupBox& box, const ScriptInk& ink) {
 
 QRect frameRect(const QStyleOptionGroupBox& box, const ScriptInk& ink) {
     return box.rect.adjusted(0, kAboveTitle + ink.height() + kBelowTitle, 0, 0);
+}
+
+// Whether the painter's repaint reaches the area. A result label's repaint,
+// which the box beneath it paints too, leaves the title as it is, and shaping
+// the title costs more than the rest of the box.
+bool repaints(QPainter& painter, const QRect& area) {
+    const QRegion repainted = painter.paintEngine()->systemClip();
+    return repainted.isEmpty() || repainted.intersects(painter.deviceTransform().mapRect(area));
 }
 
 // Straight edges and a pixel cut off each corner: the same rounded look as
@@ -102,13 +111,15 @@ void GroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     }
     const ScriptInk ink = scriptInk(widget->font(), widget);
     drawFrame(*painter, frameRect(*box, ink), box->palette);
+    const QRect title = titleLine(*box, ink);
+    if (!repaints(*painter, title))
+        return;
     // Drawn unclipped: glyphs may reach a pixel past the title's line.
     int flags = Qt::TextShowMnemonic | Qt::TextDontClip | Qt::AlignTop | int(box->textAlignment & Qt::AlignHorizontal_Mask);
     if (!styleHint(SH_UnderlineShortcut, box, widget))
         flags |= Qt::TextHideMnemonic;
     painter->setPen(box->palette.color(QPalette::WindowText));
-    drawItemText(painter, titleLine(*box, ink), flags, box->palette, box->state & State_Enabled, box->text,
-                 QPalette::NoRole);
+    drawItemText(painter, title, flags, box->palette, box->state & State_Enabled, box->text, QPalette::NoRole);
 }
 
 }  // namespace tavrelo

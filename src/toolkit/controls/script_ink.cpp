@@ -1,10 +1,12 @@
 #include "toolkit/controls/script_ink.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPaintDevice>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 
 namespace tavrelo {
 
@@ -23,22 +25,29 @@ const QString& scriptsWritten() {
 }  // namespace
 
 // A group box asks at every keystroke, for each of its parts, and shaping the
-// alphabets costs more than the rest of its layout: each font's answer is
-// kept, for the few fonts a window has.
+// alphabets costs more than the rest of its layout: the last few answers are
+// kept. A widget's font is one shared font, whose copies compare at once.
 ScriptInk scriptInk(const QFont& font, const QPaintDevice* device) {
-    static QHash<QString, ScriptInk> answers;
-    const QString key = font.key() + QLatin1Char('@') + QString::number(device->logicalDpiY()) +
-                        QLatin1Char('x') + QString::number(device->devicePixelRatioF());
-    if (const auto known = answers.constFind(key); known != answers.constEnd())
-        return *known;
+    struct Answer {
+        QFont font;
+        qreal scale;
+        ScriptInk ink;
+    };
+    static std::array<std::optional<Answer>, 4> answers;
+    static std::size_t oldest = 0;
+    const qreal scale = device->devicePixelRatioF();
+    for (const auto& answer : answers)
+        if (answer && answer->scale == scale && answer->font == font)
+            return answer->ink;
     // Unhinted: hinting rounds the glyphs' reach by a pixel one way or the
     // other from one FreeType to the next, and the frames would move with it.
     QFont outlines = font;
     outlines.setHintingPreference(QFont::PreferNoHinting);
-    const QRectF ink = QFontMetricsF(outlines, device).tightBoundingRect(scriptsWritten());
-    const ScriptInk measured{static_cast<int>(std::ceil(-ink.top())), static_cast<int>(std::ceil(ink.bottom()))};
-    answers.insert(key, measured);
-    return measured;
+    const QRectF reach = QFontMetricsF(outlines, device).tightBoundingRect(scriptsWritten());
+    const ScriptInk ink{static_cast<int>(std::ceil(-reach.top())), static_cast<int>(std::ceil(reach.bottom()))};
+    answers[oldest] = Answer{font, scale, ink};
+    oldest = (oldest + 1) % answers.size();
+    return ink;
 }
 
 }  // namespace tavrelo
