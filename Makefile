@@ -15,6 +15,10 @@ build: setup
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
+# The window tests' own face, whatever the machine has (tests/CMakeLists.txt);
+# fontconfig would look for a relative file name in its own folder.
+IN_TEST_FACE := FONTCONFIG_FILE=$(CURDIR)/build/default/tests/fonts/DejaVuSans.conf TAVRELO_TEST_FACE="DejaVu Sans"
+
 # Only the program: the tests and benchmarks wait for `make test`.
 run:
 	@$(SETUP) run
@@ -35,10 +39,11 @@ test: setup
 	ctest --preset sanitize -j $(JOBS)
 
 # The core against strtod and snprintf on both arithmetic paths; ends with the tracked ratios.
-# Then a key in the number field until the window is repainted, against a bare line edit.
+# Then a key in the number field until the window is repainted, against a bare line edit,
+# both in the window tests' face, whose shaping the time depends on.
 bench: build
 	build/default/bench/core_bench
-	QT_QPA_PLATFORM=offscreen build/default/bench/keystroke_bench
+	$(IN_TEST_FACE) QT_QPA_PLATFORM=offscreen build/default/bench/keystroke_bench
 
 # Start-up time and memory of the window against a plain Qt Widgets program.
 STARTUP_RUNS ?= 20
@@ -58,8 +63,6 @@ fuzz:
 # first 1,000 actions. SOAK_SEED replays a reported run.
 SOAK_ACTIONS ?= 1000000
 SOAK_SEED    ?= 20120530
-# The window tests' own face, whatever the machine has (tests/CMakeLists.txt).
-IN_TEST_FACE := FONTCONFIG_FILE=build/default/tests/fonts/DejaVuSans.conf TAVRELO_TEST_FACE="DejaVu Sans"
 soak: build
 	$(IN_TEST_FACE) QT_QPA_PLATFORM=offscreen TAVRELO_SOAK_ACTIONS=$(SOAK_ACTIONS) TAVRELO_SOAK_SEED=$(SOAK_SEED) \
 	  TAVRELO_SOAK_MAX_RSS_GROWTH_KB=1024 build/default/tests/window_soak_tests --gtest_filter='WindowSoak.*'
