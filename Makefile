@@ -27,7 +27,7 @@ run:
 	build/default/src/Tavrelo
 
 test: setup
-	@$(SETUP) fonts accessibility wayland gnome
+	@$(SETUP) fonts styles accessibility wayland gnome
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)

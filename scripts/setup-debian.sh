@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, and only those that
 # are missing. Usage: setup-debian.sh GROUP...
-# (groups: run build desktop fuzz tools accessibility dist package package-test arm64 fonts gnome wayland windows fresh)
+# (groups: run build desktop fuzz tools accessibility dist package package-test arm64 fonts styles gnome wayland windows fresh)
 set -euo pipefail
 
 declare -A groups=(
@@ -35,6 +35,10 @@ declare -A groups=(
   # The faces the window tests are run in: what stands in for Tahoma on
   # people's desktops (tests/CMakeLists.txt), and fontconfig's tools.
   [fonts]="fontconfig fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell fonts-inter fonts-urw-base35 fonts-open-sans fonts-roboto-unhinted"
+  # The desktops' own styles the window tests also draw the window in:
+  # Breeze, KDE Plasma's (for Qt 6 from Debian 13 on; Debian 12's is Qt 5's,
+  # and the tests say they skip it).
+  [styles]="kde-style-breeze"
   # The window under a real Wayland compositor (tests/wayland).
   [wayland]="qt6-wayland weston xvfb xdotool python3-pil"
   # Fresh systems by debootstrap, and a private X server to see their windows on.

@@ -7,8 +7,10 @@
 #include "toolkit/controls/readable_colour.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QPixmap>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -99,24 +102,13 @@ TEST_F(WindowScaleTest, DrawnAtTheScreensResolution) {
     EXPECT_EQ(window.size(), QSize(549, 461)) << "the layout itself does not change";
 }
 
-// The boxes the user types into, checks and chooses from keep their whole
-// outline at every scale, each side standing out 3:1 from the window at a
-// quarter, half and three quarters of its length, within the box's first
-// pixel: at 150 % the number field once lost its left and top edges.
-TEST_F(WindowScaleTest, BoxesKeepTheirWholeOutline) {
-    if (window.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        GTEST_SKIP() << "the style draws the edges: " << window.style()->name().toStdString();
+// Each box keeps its whole outline, each side standing out 3:1 from the
+// window at a quarter, half and three quarters of its length, within the
+// box's first pixel (box in the control's coordinates).
+void expectWholeOutlines(QWidget& window, const std::vector<std::pair<const QWidget*, QRect>>& boxes) {
     const QImage grab = window.grab().toImage();
     const qreal scale = grab.devicePixelRatio();
     const QColor background = window.palette().color(QPalette::Window);
-    QStyleOptionButton check;
-    check.initFrom(window.cbLanguage);
-    const QRect indicator = window.cbLanguage->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &check,
-                                                                        window.cbLanguage);
-    const std::pair<const QWidget*, QRect> boxes[] = {{window.edNumber, window.edNumber->rect()},
-                                                      {window.edPercent, window.edPercent->rect()},
-                                                      {window.cbFormat, window.cbFormat->rect()},
-                                                      {window.cbLanguage, indicator}};
     // Whether a pixel stands out within the first screen pixels inside the
     // box from the screen pixel at column x, row y, inwards by step.
     const auto standsOut = [&](int x, int y, QPoint step) {
@@ -141,6 +133,67 @@ TEST_F(WindowScaleTest, BoxesKeepTheirWholeOutline) {
             EXPECT_TRUE(standsOut(x, bottom, {0, -1})) << "bottom";
         }
     }
+}
+
+// What is typed into the fields and chosen from the list starts clear of the
+// box's edge: past its first pixel, and two more.
+void expectTextsClearOfTheirEdges(TFormTavreloCalculator& window) {
+    window.edPercent->setText(QStringLiteral("7"));
+    window.edNumber->setText(QStringLiteral("1"));
+    for (const TextSpot& spot : visibleTextSpots(&window)) {
+        if (spot.control != window.edNumber && spot.control != window.edPercent && spot.control != window.cbFormat)
+            continue;
+        const QRect box(spot.control->mapTo(&window, QPoint(0, 0)), spot.control->size());
+        EXPECT_GE(spot.ink.left() - box.left(), 3) << spot.name.toStdString() << " \"" << spot.text.toStdString()
+                                                   << "\" starts on its edge";
+    }
+}
+
+// The boxes the user types into, checks and chooses from keep their whole
+// outline at every scale: at 150 % the number field once lost its left and
+// top edges.
+TEST_F(WindowScaleTest, BoxesKeepTheirWholeOutline) {
+    if (window.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        GTEST_SKIP() << "the style draws the edges: " << window.style()->name().toStdString();
+    QStyleOptionButton check;
+    check.initFrom(window.cbLanguage);
+    const QRect indicator = window.cbLanguage->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &check,
+                                                                        window.cbLanguage);
+    expectWholeOutlines(window, {{window.edNumber, window.edNumber->rect()},
+                                 {window.edPercent, window.edPercent->rect()},
+                                 {window.cbFormat, window.cbFormat->rect()},
+                                 {window.cbLanguage, indicator}});
+    expectTextsClearOfTheirEdges(window);
+}
+
+// The window in Breeze, KDE Plasma's style, where KDE's style for Qt 6 is
+// installed (kde-style-breeze, Debian 13 on).
+class InBreezeTest : public WindowScaleTest {
+protected:
+    void SetUp() override {
+        if (!QStyleFactory::keys().contains(QLatin1String("Breeze"), Qt::CaseInsensitive))
+            GTEST_SKIP() << "Breeze for Qt 6 is not installed (kde-style-breeze, from Debian 13 on)";
+        desktops_ = QApplication::style()->name();
+        QApplication::setStyle(QStringLiteral("Breeze"));
+        WindowScaleTest::SetUp();
+    }
+    void TearDown() override {
+        if (!desktops_.isEmpty())
+            QApplication::setStyle(desktops_);
+    }
+
+private:
+    QString desktops_;
+};
+
+// Breeze draws its own check box and list, and a field with less room than
+// its frame and a line of text flat, without any outline, as it would the
+// window's: the fields are outlined all round at every scale, and no text
+// starts on its box's edge (Breeze's list put its text on its frame).
+TEST_F(InBreezeTest, FieldsKeepAWholeOutlineAndTextsClearTheirEdges) {
+    expectWholeOutlines(window, {{window.edNumber, window.edNumber->rect()},
+                                 {window.edPercent, window.edPercent->rect()}});
+    expectTextsClearOfTheirEdges(window);
 }
 
 TEST_F(WindowScaleTest, LongestTextsFitInBothLanguages) {

@@ -167,7 +167,9 @@ TEST(GroupBoxStyle, LeavesWhatItDoesNotKnowToTheBaseStyle) {
 
 // The edge style outlines the boxes under Fusion alone; every other style
 // that Qt has here (its own Windows style, and Breeze where KDE's style for
-// Qt 6 is installed) draws them as it does without it, pixel for pixel.
+// Qt 6 is installed) draws them as it does without it, pixel for pixel, where
+// it has the room it asks for (the window's own fields, with less, are
+// window_scale_test.cpp's).
 TEST(EdgeStyle, OutlinesUnderFusionAloneAndLeavesOtherStylesTheirOwnEdges) {
     const QString desktops = QApplication::style()->name();
     for (const char* name : {"Fusion", "Windows", "Breeze"}) {
@@ -178,14 +180,14 @@ TEST(EdgeStyle, OutlinesUnderFusionAloneAndLeavesOtherStylesTheirOwnEdges) {
         tavrelo::EdgeStyle edges;
         const bool fusion = QString::fromLatin1(name) == QLatin1String("Fusion");
         EXPECT_EQ(edges.outlines(), fusion && !tavrelo::desktopAsksForHighContrast());
-        
+
         QWidget window;
         QLineEdit plain(&window), outlined(&window);
         QComboBox plainList(&window), outlinedList(&window);
         outlined.setStyle(&edges);
         outlinedList.setStyle(&edges);
         for (QWidget* control : std::initializer_list<QWidget*>{&plain, &outlined, &plainList, &outlinedList})
-            control->resize(145, 21);
+            control->resize(145, control->sizeHint().height());
         for (const auto& [stock, styled] : {std::pair<QWidget*, QWidget*>{&plain, &outlined},
                                             std::pair<QWidget*, QWidget*>{&plainList, &outlinedList}}) {
             const QImage stockLook = stock->grab().toImage(), styledLook = styled->grab().toImage();

@@ -2,23 +2,41 @@
 
 #include "toolkit/controls/desktop_contrast.h"
 #include "toolkit/controls/readable_colour.h"
+#include "toolkit/controls/screen_pixel_ring.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QTransform>
-
-#include <algorithm>
-#include <cmath>
 
 namespace tavrelo {
 
+namespace {
+
+// The room an outlined field keeps between its outline and its text at
+// either end, as Fusion's frame does.
+constexpr int kOutlinedFieldMargin = 2;
+
+}  // namespace
+
 EdgeStyle::EdgeStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
+bool EdgeStyle::isFusion() const {
+    return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 bool EdgeStyle::outlines() const {
-    return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 &&
-           !desktopAsksForHighContrast();
+    return isFusion() && !desktopAsksForHighContrast();
+}
+
+// A style's frame goes round a line of text, its frame width on either side.
+// Where the window gives a field less height than that, Breeze draws the
+// field flat, without any outline (its frame is 6 pixels wide, and the
+// window's fields 27 pixels high for text of 19 to 22): a white box on a
+// light grey window, at 1.1:1. Fusion always draws its frame.
+bool EdgeStyle::drawsFieldFlat(const QStyleOption& option, const QWidget* widget) const {
+    const int frame = baseStyle()->pixelMetric(PM_DefaultFrameWidth, &option, widget);
+    return !isFusion() && option.rect.height() < option.fontMetrics.height() + 2 * frame;
 }
 
 void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -28,8 +46,32 @@ void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    if (element == PE_IndicatorCheckBox && outlines())
+    if ((element == PE_IndicatorCheckBox && outlines()) ||
+        (element == PE_FrameLineEdit && drawsFieldFlat(*option, widget)))
         outline(*option, painter);
+}
+
+QRect EdgeStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const {
+    const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    if (element != SE_LineEditContents || !drawsFieldFlat(*option, widget))
+        return rect;
+    return rect & option->rect.adjusted(kOutlinedFieldMargin, 0, -kOutlinedFieldMargin, 0);
+}
+
+// Where a list has less room than its frame and text need, Breeze still
+// draws the frame but starts the text at the box's edge, on the frame; the
+// text then starts where the style's frame ends, as it does with the room.
+QRect EdgeStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                                const QWidget* widget) const {
+    const QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+    if (control != CC_ComboBox || subControl != SC_ComboBoxEditField)
+        return rect;
+    const QRect box = option->rect;
+    QRect text = visualRect(option->direction, box, rect);
+    if (text.left() > box.left())
+        return rect;
+    text.setLeft(box.left() + pixelMetric(PM_ComboBoxFrameWidth, option, widget));
+    return visualRect(option->direction, box, text);
 }
 
 // Fusion's frame of a line edit, drawn without antialiasing, which cost
@@ -70,26 +112,10 @@ void EdgeStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
         outline(*option, painter);
 }
 
-// The outline is four sides of whole screen pixels inside the box, as wide
-// as the scale's whole part. At a fractional scale the box's edge falls
-// inside a screen pixel, which the control's neighbour may own, and a side
-// one logical pixel wide covers no screen pixel whole: filled as it was, it
-// was lost or smeared into a grey of less than 3:1.
+// In whole screen pixels inside the box: at 150 % the number field once lost
+// its left and top edges to its neighbour's pixels.
 void EdgeStyle::outline(const QStyleOption& option, QPainter* painter) {
-    const QTransform toScreen = painter->deviceTransform();
-    const QRectF onScreen = toScreen.mapRect(QRectF(option.rect));
-    const QRect inside(QPoint(int(std::ceil(onScreen.left())), int(std::ceil(onScreen.top()))),
-                       QPoint(int(std::floor(onScreen.right())) - 1, int(std::floor(onScreen.bottom())) - 1));
-    const int width = std::max(1, int(toScreen.m11()));
-    const QColor edge = edgeOn(option.palette);
-    painter->save();
-    painter->setWorldTransform(toScreen.inverted() * painter->worldTransform());
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->fillRect(QRect(inside.left(), inside.top(), inside.width(), width), edge);
-    painter->fillRect(QRect(inside.left(), inside.bottom() - width + 1, inside.width(), width), edge);
-    painter->fillRect(QRect(inside.left(), inside.top() + width, width, inside.height() - 2 * width), edge);
-    painter->fillRect(QRect(inside.right() - width + 1, inside.top() + width, width, inside.height() - 2 * width), edge);
-    painter->restore();
+    fillScreenPixelRing(*painter, QRectF(option.rect), RingPlace::Inside, edgeOn(option.palette));
 }
 
 }  // namespace tavrelo

@@ -10,7 +10,10 @@
 //
 // Every other style (Breeze, the Windows styles) draws edges of its own,
 // rounded or themed, and so does Fusion where the desktop asks for high
-// contrast: there the base style draws everything.
+// contrast: there the base style draws everything, but where it has too
+// little room for its frame. A field it then draws flat, without an edge, is
+// outlined here, and its text kept clear of the outline; a list's text that
+// it starts on its frame starts where the frame ends.
 
 #include <QProxyStyle>
 
@@ -30,8 +33,14 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget = nullptr) const override;
 
 private:
+    bool isFusion() const;
+    bool drawsFieldFlat(const QStyleOption& option, const QWidget* widget) const;
     static void drawLineEditFrame(const QStyleOption& option, QPainter* painter);
     static void outline(const QStyleOption& option, QPainter* painter);
 };

@@ -1,0 +1,24 @@
+#pragma once
+// A ring of whole screen pixels, drawn at any scale. At a fractional scale a
+// box's logical edge falls inside a screen pixel: a line one logical pixel
+// wide then covers no screen pixel whole and is smeared into a grey, or lost
+// to the neighbour that paints the shared pixel after it. The ring is drawn
+// in the screen's own pixels instead, each side as wide as the scale's whole
+// part.
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace tavrelo {
+
+enum class RingPlace {
+    Inside,     // in the pixels the box covers whole: a control among others
+    Outermost,  // in every pixel the box touches: a window, with nothing beside it
+};
+
+// rect in the painter's logical coordinates.
+void fillScreenPixelRing(QPainter& painter, const QRectF& rect, RingPlace place, const QColor& colour);
+
+}  // namespace tavrelo
