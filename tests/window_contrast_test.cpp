@@ -313,10 +313,19 @@ TEST_F(WindowContrastTest, ControlEdgesStandOutInEachPalette) {
     }
 }
 
+// A colour as GNOME Shell shows it in a window under a modal dialog, as the
+// program's window is under its message box: its window dimmer sets
+// Clutter's brightness to 127 * (1 - 0.3) of 127, each channel times 88/127.
+QColor dimmedByGnomeShell(const QColor& colour) {
+    const auto channel = [](int value) { return int(std::lround(value * 88.0 / 127.0)); };
+    return QColor(channel(colour.red()), channel(colour.green()), channel(colour.blue()));
+}
+
 // The title bar that the program draws itself where the compositor leaves
 // it the frame (Wayland) reads at 4.5:1 or more in each palette, the
-// inactive window's dimmed title too: the title's own pixels are those that
-// differ from the same bar without a title.
+// inactive window's dimmed title too, and that also where GNOME Shell dims
+// the whole window under the message box (3.9:1 there once): the title's own
+// pixels are those that differ from the same bar without a title.
 TEST_F(WindowContrastTest, OwnTitleBarReadsActiveAndInactiveInEachPalette) {
     for (const auto& row : palettes()) {
         SCOPED_TRACE(row.name);
@@ -354,6 +363,38 @@ TEST_F(WindowContrastTest, OwnTitleBarReadsActiveAndInactiveInEachPalette) {
             EXPECT_GE(contrastRatio(reading.ink, reading.background), tavrelo::kReadableContrast)
                 << (active ? "active: " : "inactive: ") << reading.ink.name().toStdString() << " on "
                 << reading.background.name().toStdString();
+            if (!active) {
+                const QColor ink = dimmedByGnomeShell(reading.ink), onBar = dimmedByGnomeShell(reading.background);
+                EXPECT_GE(contrastRatio(ink, onBar), tavrelo::kReadableContrast)
+                    << "inactive, dimmed under a dialog: " << ink.name().toStdString() << " on "
+                    << onBar.name().toStdString();
+            }
+        }
+    }
+}
+
+// The edge of a window that the program frames itself stands out 3:1 from
+// the window under it in each palette, as it is and as GNOME Shell dims it
+// under the message box, where it once stood out 1.6:1.
+TEST_F(WindowContrastTest, OwnFrameEdgeStandsOutFromTheWindowUnderItInEachPalette) {
+    for (const auto& row : palettes()) {
+        SCOPED_TRACE(row.name);
+        QApplication::setPalette(row.palette);
+        QWidget host;
+        QWidget content;
+        content.setFixedSize(300, 100);
+        tavrelo::frameFixedContent(host, content, tavrelo::TitleBar::Buttons::Close);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        const QImage picture = host.grab().toImage();
+        const QColor under = row.palette.color(QPalette::Window);
+        const QRect edge = picture.rect();
+        for (const QPoint point : {QPoint(edge.center().x(), edge.top()), QPoint(edge.center().x(), edge.bottom()),
+                                   QPoint(edge.left(), edge.center().y()), QPoint(edge.right(), edge.center().y())}) {
+            const QColor pixel = picture.pixelColor(point);
+            EXPECT_GE(contrastRatio(pixel, under), tavrelo::kEdgeContrast) << pixel.name().toStdString();
+            EXPECT_GE(contrastRatio(pixel, dimmedByGnomeShell(under)), tavrelo::kEdgeContrast)
+                << pixel.name().toStdString() << " on " << dimmedByGnomeShell(under).name().toStdString();
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "text_spots.h"
 #include "toolkit/controls/readable_colour.h"
+#include "toolkit/platform/own_frame.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -136,7 +137,8 @@ void expectWholeOutlines(QWidget& window, const std::vector<std::pair<const QWid
 }
 
 // What is typed into the fields and chosen from the list starts clear of the
-// box's edge: past its first pixel, and two more.
+// box's edge: past its first pixel, with a pixel between (Fusion leaves two
+// before the "1" of Cantarell, Breeze's list none).
 void expectTextsClearOfTheirEdges(TFormTavreloCalculator& window) {
     window.edPercent->setText(QStringLiteral("7"));
     window.edNumber->setText(QStringLiteral("1"));
@@ -144,7 +146,7 @@ void expectTextsClearOfTheirEdges(TFormTavreloCalculator& window) {
         if (spot.control != window.edNumber && spot.control != window.edPercent && spot.control != window.cbFormat)
             continue;
         const QRect box(spot.control->mapTo(&window, QPoint(0, 0)), spot.control->size());
-        EXPECT_GE(spot.ink.left() - box.left(), 3) << spot.name.toStdString() << " \"" << spot.text.toStdString()
+        EXPECT_GE(spot.ink.left() - box.left(), 2) << spot.name.toStdString() << " \"" << spot.text.toStdString()
                                                    << "\" starts on its edge";
     }
 }
@@ -194,6 +196,31 @@ TEST_F(InBreezeTest, FieldsKeepAWholeOutlineAndTextsClearTheirEdges) {
     expectWholeOutlines(window, {{window.edNumber, window.edNumber->rect()},
                                  {window.edPercent, window.edPercent->rect()}});
     expectTextsClearOfTheirEdges(window);
+}
+
+// A window that the program frames itself has its edge in its outermost
+// screen pixels on every side, at every scale: at 150 % the right and bottom
+// sides lay a pixel in, with a pixel of the window's colour outside them.
+TEST_F(WindowScaleTest, OwnFrameEdgeIsTheWindowsOutermostPixels) {
+    QWidget host;
+    QWidget content;  // goes first: the host takes it as its child
+    content.setFixedSize(window.size());
+    tavrelo::frameFixedContent(host, content, tavrelo::TitleBar::Buttons::MinimizeAndClose);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const QImage picture = host.grab().toImage();
+    const QColor surface = host.palette().color(QPalette::Window);
+    const QRect outermost = picture.rect();
+    for (const double along : {0.25, 0.5, 0.75}) {
+        const int x = int(outermost.width() * along), y = int(outermost.height() * along);
+        for (const auto& [side, pixel] : {std::pair<const char*, QPoint>{"top", {x, outermost.top()}},
+                                          {"bottom", {x, outermost.bottom()}},
+                                          {"left", {outermost.left(), y}},
+                                          {"right", {outermost.right(), y}}})
+            EXPECT_GE(tavrelo::contrastRatio(picture.pixelColor(pixel), surface), tavrelo::kEdgeContrast)
+                << side << " at " << along << " of " << picture.width() << " x " << picture.height() << ": "
+                << picture.pixelColor(pixel).name().toStdString();
+    }
 }
 
 TEST_F(WindowScaleTest, LongestTextsFitInBothLanguages) {

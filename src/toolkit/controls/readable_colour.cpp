@@ -16,10 +16,13 @@ double linearChannel(double encoded) {
     return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
 }
 
-// The text colour moved towards black or white until it contrasts enough;
-// none when it already does.
-std::optional<QColor> movedUntilContrasting(const QColor& text, const QColor& background, double ratio) {
-    if (contrastRatio(text, background) >= ratio)
+// The text colour moved towards black or white until it contrasts enough,
+// both as seen (a colour as it shows, the colour itself unless dimmed); none
+// when it already does.
+template <typename Seen>
+std::optional<QColor> movedUntilContrasting(const QColor& text, const QColor& background, double ratio, Seen seen) {
+    const QColor shownBackground = seen(background);
+    if (contrastRatio(seen(text), shownBackground) >= ratio)
         return std::nullopt;
     // Against any background black or white reaches at least 4.58:1 (their
     // two ratios multiply to 21), and 5:1 against all but mid greys, which
@@ -31,12 +34,16 @@ std::optional<QColor> movedUntilContrasting(const QColor& text, const QColor& ba
     double passes = 1;
     for (int step = 0; step < 12; ++step) {
         const double middle = (fails + passes) / 2;
-        if (contrastRatio(mixed(text, extreme, middle), background) >= ratio)
+        if (contrastRatio(seen(mixed(text, extreme, middle)), shownBackground) >= ratio)
             passes = middle;
         else
             fails = middle;
     }
     return mixed(text, extreme, passes);
+}
+
+QColor asItIs(const QColor& colour) {
+    return colour;
 }
 
 }  // namespace
@@ -64,6 +71,24 @@ QColor edgeOn(const QPalette& palette) {
     return contrastingOn(window.darker(140), window, kEdgeContrast + 0.5);
 }
 
+QColor dimmedUnderDialog(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    const auto channel = [](int value) { return static_cast<int>(std::lround(value * 88.0 / 127.0)); };
+    return QColor(channel(rgb.red()), channel(rgb.green()), channel(rgb.blue()));
+}
+
+QColor windowEdgeOn(const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Window);
+    const QColor edge = edgeOn(palette);
+    const QColor onDimmed = contrastingOn(edge, dimmedUnderDialog(window), kEdgeContrast + 0.5);
+    return contrastRatio(onDimmed, window) >= kEdgeContrast + 0.5 ? onDimmed : edge;
+}
+
+QColor readableEvenDimmedOn(const QColor& text, const QColor& background) {
+    const QColor readable = readableOn(text, background);
+    return movedUntilContrasting(readable, background, kChosenContrast, dimmedUnderDialog).value_or(readable);
+}
+
 QColor readableOn(const QColor& text, const QColor& background) {
     return contrastingOn(text, background, kChosenContrast);
 }
@@ -84,7 +109,7 @@ QColor contrastingOn(const QColor& text, const QColor& background, double ratio)
     for (const auto& answer : answers)
         if (answer && answer->text == textRgb && answer->background == backgroundRgb && answer->ratio == ratio)
             return answer->moved.value_or(text);
-    const std::optional<QColor> moved = movedUntilContrasting(text, background, ratio);
+    const std::optional<QColor> moved = movedUntilContrasting(text, background, ratio, asItIs);
     answers[oldest] = Answer{textRgb, backgroundRgb, ratio, moved};
     oldest = (oldest + 1) % answers.size();
     return moved.value_or(text);

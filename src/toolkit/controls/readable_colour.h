@@ -46,4 +46,22 @@ inline constexpr double kEdgeContrast = 3.0;
 // until it stands out a little more than kEdgeContrast.
 QColor edgeOn(const QPalette& palette);
 
+// A colour as GNOME Shell shows it in a window that has a modal dialog over
+// it: dimmed, each channel at 88/127 of its value (its window dimmer). The
+// dialog's edge is seen against that window, and so is that window's
+// inactive title.
+//   dimmedUnderDialog(#faf9f8) -> #adadac   (as grabbed under GNOME Shell 48)
+QColor dimmedUnderDialog(const QColor& colour);
+
+// The edge of a window the program frames itself, which no compositor's
+// outline or shadow helps: edgeOn, taken on towards black or white until it
+// stands out as much from the window dimmed under a dialog, where it can
+// without standing out less from the window itself (a light window's edge
+// goes darker; a dark window's already stands out from it dimmed).
+QColor windowEdgeOn(const QPalette& palette);
+
+// readableOn, moved on until it reads as well where text and background are
+// both dimmed under a dialog.
+QColor readableEvenDimmedOn(const QColor& text, const QColor& background);
+
 }  // namespace tavrelo

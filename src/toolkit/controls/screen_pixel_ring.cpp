@@ -12,7 +12,7 @@ void fillScreenPixelRing(QPainter& painter, const QRectF& rect, RingPlace place,
     const QTransform toScreen = painter.deviceTransform();
     const QRectF onScreen = toScreen.mapRect(rect);
     const QRect ring = place == RingPlace::Outermost
-                           ? onScreen.toAlignedRect()
+                           ? onScreen.toRect()
                            : QRect(QPoint(int(std::ceil(onScreen.left())), int(std::ceil(onScreen.top()))),
                                    QPoint(int(std::floor(onScreen.right())) - 1, int(std::floor(onScreen.bottom())) - 1));
     const int width = std::max(1, int(toScreen.m11()));

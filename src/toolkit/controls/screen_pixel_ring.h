@@ -15,7 +15,8 @@ namespace tavrelo {
 
 enum class RingPlace {
     Inside,     // in the pixels the box covers whole: a control among others
-    Outermost,  // in every pixel the box touches: a window, with nothing beside it
+    Outermost,  // in the outermost pixels of a window's surface, whose size on
+                // the screen Qt rounds to whole pixels
 };
 
 // rect in the painter's logical coordinates.

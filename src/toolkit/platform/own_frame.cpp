@@ -3,6 +3,7 @@
 #include "toolkit/platform/display_server.h"
 
 #include "toolkit/controls/readable_colour.h"
+#include "toolkit/controls/screen_pixel_ring.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -15,7 +16,8 @@ namespace {
 
 // The edge round the host, inside it: a compositor that leaves the frame to
 // the program draws no outline or shadow either, and a window without one
-// melts into a window of the same colour under it.
+// melts into a window of the same colour under it, or into the window that
+// GNOME Shell dims under a modal dialog.
 constexpr int kEdgeWidth = 1;
 
 // Follows the content's title, draws the edge, and hides the title bar and
@@ -40,10 +42,12 @@ protected:
         return false;
     }
 
+    // In the window's outermost screen pixels: at 150 % a line drawn a
+    // logical pixel in from the right and bottom left a pixel of the window's
+    // colour outside it.
     void drawEdge() {
         QPainter painter(&host_);
-        painter.setPen(edgeOn(host_.palette()));
-        painter.drawRect(host_.rect().adjusted(0, 0, -1, -1));
+        fillScreenPixelRing(painter, QRectF(host_.rect()), RingPlace::Outermost, windowEdgeOn(host_.palette()));
     }
 
     // A state the program sets reaches the host at once; one the window

@@ -125,12 +125,13 @@ void TitleBar::resizeEvent(QResizeEvent*) {
 }
 
 // An inactive window's title is dimmed halfway towards the bar, as far as it
-// still reads: the palette's disabled text, drawn before, read at 2.2:1 to
-// 4:1 on Breeze and under GNOME.
+// still reads, also where GNOME Shell dims the whole window under the
+// program's message box (3.9:1 there at 5:1 undimmed): the palette's
+// disabled text, drawn before, read at 2.2:1 to 4:1 on Breeze and under GNOME.
 QColor TitleBar::titleColour() const {
     const QColor bar = palette().color(QPalette::Window);
     const QColor text = palette().color(QPalette::WindowText);
-    return window_.isActiveWindow() ? text : readableOn(mixed(text, bar, 0.5), bar);
+    return window_.isActiveWindow() ? text : readableEvenDimmedOn(mixed(text, bar, 0.5), bar);
 }
 
 int TitleBar::iconSize() const {

@@ -4,7 +4,8 @@
 // the buttons the window allows. A fixed-size window has no maximise button.
 // Pressing the bar and dragging moves the window; a double-click does nothing.
 // Every colour comes from the palette, so a dark theme gives a dark bar; an
-// inactive window's title is dimmed, and still reads at 5:1.
+// inactive window's title is dimmed, and still reads at 5:1, also in a window
+// that the compositor dims under a dialog.
 
 #include <QAbstractButton>
 #include <QWidget>
