@@ -24,6 +24,14 @@
 #              with its "darker" scheme): the program shows that theme's
 #              palette, as the stock window does, under prefer-dark and after
 #              the change to prefer-light.
+#   high-contrast
+#              with the portal, GNOME's high-contrast setting on: Qt reports
+#              that the desktop asks for high contrast (Qt 6.10 on), and
+#              Fusion then outlines a stock window's group box and field in
+#              a strong colour of its own; the program's group boxes and
+#              fields show that very outline, and its own again once the
+#              setting goes off. STOCK_WINDOW is then a stock window with a
+#              group box and a field (stock_qt_boxes.cpp).
 # Usage: run-gnome-scheme-test.sh MODE PROGRAM STOCK_WINDOW QT_VERSION QT_THEME_PLUGIN_DIR KEEPS_SCHEME_TO_PORTAL
 # (the last yes where the program keeps Qt's scheme to the portal's itself).
 # Needs: scripts/setup-debian.sh gnome
@@ -41,8 +49,13 @@ services_dir=/usr/share/dbus-1/services
 # Exit status 77 tells ctest the test was skipped: only where this machine
 # cannot hold the desktop, and it says why.
 skip() { echo "SKIPPED: $1"; exit 77; }
-printf '%s\n' 6.5 "$qt_version" | sort -V -C ||
-  skip "Qt $qt_version reports no colour scheme (QStyleHints::colorScheme came with Qt 6.5), so there is none to follow"
+if [[ $mode == high-contrast ]]; then
+  printf '%s\n' 6.10 "$qt_version" | sort -V -C ||
+    skip "Qt $qt_version reports no contrast preference (QAccessibilityHints::contrastPreference came with Qt 6.10), so the program draws its own edges whatever the desktop asks"
+else
+  printf '%s\n' 6.5 "$qt_version" | sort -V -C ||
+    skip "Qt $qt_version reports no colour scheme (QStyleHints::colorScheme came with Qt 6.5), so there is none to follow"
+fi
 for tool in Xvfb openbox xdotool xprop dbus-daemon dbus-send gsettings; do
   command -v "$tool" >/dev/null || skip "missing $tool: run scripts/setup-debian.sh gnome"
 done
@@ -59,6 +72,8 @@ for service in "${services[@]}"; do
 done
 gsettings range org.gnome.desktop.interface color-scheme >/dev/null 2>&1 ||
   skip "GNOME's color-scheme setting is unknown here (gsettings-desktop-schemas 42 or later has it)"
+[[ $mode != high-contrast ]] || gsettings range org.gnome.desktop.a11y.interface high-contrast >/dev/null 2>&1 ||
+  skip "GNOME's high-contrast setting is unknown here"
 
 source "$here/../../scripts/private-desktop.sh"
 make_desktop_work_dir
@@ -122,6 +137,25 @@ prefer() {
   failed "the portal did not tell $1"
 }
 
+# high_contrast true|false: GNOME's settings switch high contrast; the
+# portal tells it as org.freedesktop.appearance's contrast, 1 for high.
+# Skips where the portal's backend does not tell the contrast at all.
+high_contrast() {
+  gsettings set org.gnome.desktop.a11y.interface high-contrast "$1"
+  local wanted=0 _ answer
+  [[ $1 == true ]] && wanted=1
+  for _ in $(seq 200); do
+    answer=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.portal.Desktop \
+      /org/freedesktop/portal/desktop org.freedesktop.portal.Settings.ReadOne \
+      string:org.freedesktop.appearance string:contrast 2>&1) || {
+      grep -q 'NotFound' <<<"$answer" && skip "the desktop portal's backend does not tell the contrast: $answer"
+    }
+    grep -qw "uint32 $wanted" <<<"$answer" && return
+    sleep 0.1
+  done
+  failed "the portal did not tell the contrast $wanted: $answer"
+}
+
 # start NAME PROGRAM: the program on the desktop, its process in PID and its
 # window in WINDOW.
 start() {
@@ -151,6 +185,11 @@ reports() {
     sleep 0.1
   done
   return 1
+}
+
+# outlines [outline_look.py's options]: the strong lines the window shows.
+outlines() {
+  /usr/bin/python3 "$here/outline_look.py" "$WINDOW" "$@"
 }
 
 # look [scheme_look.py's options]: what the window shows, as it prints it.
@@ -253,6 +292,42 @@ dark-theme)
   look dark --window-colour "$DESKTOP_COLOUR" "${program_texts[@]}" ||
     failed "after the change to prefer-light the program did not keep the theme's palette"
   echo "ok - and keeps it after the change to prefer-light"
+  xdotool windowactivate --sync "$WINDOW"
+  close_program_window "$PID" || failed "closing the window failed"
+  ;;
+high-contrast)
+  high_contrast true
+  start stock-boxes "$stock_window"
+  for _ in $(seq 100); do
+    grep -qx 'contrast: high' "$work/stock-boxes.log" && break
+    sleep 0.1
+  done
+  grep -qx 'contrast: high' "$work/stock-boxes.log" ||
+    failed "Qt $qt_version did not report the high contrast that the portal tells"
+  echo "ok - Qt $qt_version reports the high contrast that the portal tells"
+  sleep 1
+  reading=$(outlines --length 100) || failed "reading the stock window failed"
+  outline=$(sed -n 's/^outline colour: //p' <<<"$reading")
+  [[ $outline != none ]] || failed "Fusion draws no strong outline round the stock window's boxes: $reading"
+  echo "ok - Fusion outlines the stock window's group box and field in $outline"
+  stop "$PID"
+  start program "$program"
+  sleep 1
+  # Its five group boxes, and its two fields.
+  reading=$(outlines --length 200 --colour "$outline")
+  groups=$(outlines --length 400 --colour "$outline" | sed -n 's/^boxes: //p')
+  fields=$(($(sed -n 's/^boxes: //p' <<<"$reading") - groups))
+  ((groups == 5 && fields == 2)) ||
+    failed "in high contrast the program shows $groups boxes 400 pixels wide or more and $fields of 200 to 400 outlined in Fusion's $outline, not its five group boxes and two fields: $reading"
+  echo "ok - the program's five group boxes and two fields show Fusion's outline"
+  [[ $(sed -n 's/^touching: //p' <<<"$reading") == 0 ]] ||
+    failed "in high contrast a box's outline runs along or through a control: $reading"
+  echo "ok - each outline runs clear of the controls"
+  high_contrast false
+  sleep 1
+  left=$(outlines --length 200 --colour "$outline" | sed -n 's/^boxes: //p')
+  ((left == 0)) || failed "with high contrast off the program still shows $left boxes in Fusion's strong outline"
+  echo "ok - and its own edges once high contrast is off"
   xdotool windowactivate --sync "$WINDOW"
   close_program_window "$PID" || failed "closing the window failed"
   ;;

@@ -54,13 +54,16 @@ bool repaints(QPainter& painter, const QRect& area) {
 
 // Straight edges and a pixel cut off each corner: the same rounded look as
 // an antialiased curve. Filled as rectangles, the fastest thing a painter
-// draws, since every keystroke redraws three frames.
-void drawFrame(QPainter& painter, const QRect& frame, const QPalette& palette) {
+// draws, since every keystroke redraws three frames. Where the desktop asks
+// for high contrast, the line is the palette's text colour round an unshaded
+// inside, as Fusion outlines its boxes then.
+void drawFrame(QPainter& painter, const QRect& frame, const QPalette& palette, bool highContrast) {
     const QColor window = palette.color(QPalette::Window);
     const QColor text = palette.color(QPalette::WindowText);
-    const QColor line = mixed(window, text, kLineShare);
+    const QColor line = highContrast ? palette.color(QPalette::Text) : mixed(window, text, kLineShare);
     const int left = frame.left(), top = frame.top(), right = frame.right(), bottom = frame.bottom();
-    painter.fillRect(frame.adjusted(1, 1, -1, -1), mixed(window, text, kShadeShare));
+    if (!highContrast)
+        painter.fillRect(frame.adjusted(1, 1, -1, -1), mixed(window, text, kShadeShare));
     for (const QRect& edge : {QRect(QPoint(left + 2, top), QPoint(right - 2, top)),
                               QRect(QPoint(left + 2, bottom), QPoint(right - 2, bottom)),
                               QRect(QPoint(left, top + 2), QPoint(left, bottom - 2)),
@@ -105,12 +108,12 @@ QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionCo
 void GroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                        const QWidget* widget) const {
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (control != CC_GroupBox || !box || !widget || !laysOut(*box) || desktopAsksForHighContrast()) {
+    if (control != CC_GroupBox || !box || !widget || !laysOut(*box)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
     const ScriptInk ink = scriptInk(widget->font(), widget);
-    drawFrame(*painter, frameRect(*box, ink), box->palette);
+    drawFrame(*painter, frameRect(*box, ink), box->palette, desktopAsksForHighContrast());
     const QRect title = titleLine(*box, ink);
     if (!repaints(*painter, title))
         return;

@@ -12,8 +12,10 @@
 // in Qt's own resources, placed by rules that changed between Qt versions
 // (one version moved it down by the title's height a second time).
 //
-// Where the desktop asks for high contrast, Fusion draws the box, title and
-// strong outline, where this style places them. A box with a check box or
+// Where the desktop asks for high contrast, the line is as strong as
+// Fusion's then, in the same place: Fusion itself draws its strong outline
+// three pixels inside the frame (Qt 6.11), where it ran along the top of the
+// Options box's list and through its check box. A box with a check box or
 // without a title, and every box under any other style, is laid out and
 // drawn by the base style.
 
