@@ -1,6 +1,6 @@
 #include "toolkit/controls/script_ink.h"
 
-#include <QFontMetricsF>
+#include <QRawFont>
 #include <QPaintDevice>
 
 #include <array>
@@ -41,9 +41,12 @@ ScriptInk scriptInk(const QFont& font, const QPaintDevice* device) {
             return answer->ink;
     // Unhinted: hinting rounds the glyphs' reach by a pixel one way or the
     // other from one FreeType to the next, and the frames would move with it.
-    QFont outlines = font;
+    QFont outlines(font, device);
     outlines.setHintingPreference(QFont::PreferNoHinting);
-    const QRectF reach = QFontMetricsF(outlines, device).tightBoundingRect(scriptsWritten());
+    const QRawFont glyphs = QRawFont::fromFont(outlines);
+    QRectF reach;
+    for (const quint32 glyph : glyphs.glyphIndexesForString(scriptsWritten()))
+        reach |= glyphs.boundingRect(glyph);
     const ScriptInk ink{static_cast<int>(std::ceil(-reach.top())), static_cast<int>(std::ceil(reach.bottom()))};
     answers[oldest] = Answer{font, scale, ink};
     oldest = (oldest + 1) % answers.size();
