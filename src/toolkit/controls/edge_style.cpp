@@ -35,8 +35,10 @@ bool EdgeStyle::outlines() const {
 // window's fields 27 pixels high for text of 19 to 22): a white box on a
 // light grey window, at 1.1:1. Fusion always draws its frame.
 bool EdgeStyle::drawsFieldFlat(const QStyleOption& option, const QWidget* widget) const {
+    if (isFusion())
+        return false;
     const int frame = baseStyle()->pixelMetric(PM_DefaultFrameWidth, &option, widget);
-    return !isFusion() && option.rect.height() < option.fontMetrics.height() + 2 * frame;
+    return option.rect.height() < option.fontMetrics.height() + 2 * frame;
 }
 
 void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
