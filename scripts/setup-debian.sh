@@ -36,8 +36,7 @@ declare -A groups=(
   # people's desktops (tests/CMakeLists.txt), and fontconfig's tools.
   [fonts]="fontconfig fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell fonts-inter fonts-urw-base35 fonts-open-sans fonts-roboto-unhinted"
   # The desktops' own styles the window tests also draw the window in:
-  # Breeze, KDE Plasma's (for Qt 6 from Debian 13 on; Debian 12's is Qt 5's,
-  # and the tests say they skip it).
+  # Breeze, KDE Plasma's.
   [styles]="kde-style-breeze"
   # The window under a real Wayland compositor (tests/wayland).
   [wayland]="qt6-wayland weston xvfb xdotool python3-pil"
@@ -49,11 +48,19 @@ declare -A groups=(
 declare -A foreign_architectures=(
   [arm64]="arm64"
 )
+# Groups that Debian has for Qt 6 only from the release with this Qt on, told
+# by the Qt that the build group installs; left out before it (Debian 12's
+# Breeze is Qt 5's, where the tests say they skip it).
+declare -A from_qt=(
+  [styles]="6.8"
+)
+qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 
 wanted=()
 architectures=()
 for group in "$@"; do
   [[ -n "${groups[$group]:-}" ]] || { echo "unknown package group: $group" >&2; exit 2; }
+  [[ -z "${from_qt[$group]:-}" ]] || { [[ -n $qt ]] && dpkg --compare-versions "$qt" ge "${from_qt[$group]}"; } || continue
   read -r -a packages <<<"${groups[$group]}"
   wanted+=("${packages[@]}")
   [[ -z "${foreign_architectures[$group]:-}" ]] || architectures+=("${foreign_architectures[$group]}")
