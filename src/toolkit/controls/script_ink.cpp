@@ -24,8 +24,8 @@ const QString& scriptsWritten() {
 
 }  // namespace
 
-// A group box asks at every keystroke, for each of its parts, and shaping the
-// alphabets costs more than the rest of its layout: the last few answers are
+// A group box asks at every keystroke, for each of its parts, and each answer
+// takes the boxes of some 140 glyphs from the font: the last few answers are
 // kept. A widget's font is one shared font, whose copies compare at once.
 ScriptInk scriptInk(const QFont& font, const QPaintDevice* device) {
     struct Answer {
