@@ -103,23 +103,13 @@ TEST_F(WindowScaleTest, DrawnAtTheScreensResolution) {
     EXPECT_EQ(window.size(), QSize(549, 461)) << "the layout itself does not change";
 }
 
-// Each box keeps its whole outline, each side standing out 3:1 from the
-// window at a quarter, half and three quarters of its length, within the
-// box's first pixel (box in the control's coordinates).
-void expectWholeOutlines(QWidget& window, const std::vector<std::pair<const QWidget*, QRect>>& boxes) {
-    const QImage grab = window.grab().toImage();
-    const qreal scale = grab.devicePixelRatio();
-    const QColor background = window.palette().color(QPalette::Window);
-    // Whether a pixel stands out within the first screen pixels inside the
-    // box from the screen pixel at column x, row y, inwards by step.
-    const auto standsOut = [&](int x, int y, QPoint step) {
-        for (int inward = 0; inward <= std::ceil(scale); ++inward) {
-            const QPoint pixel = QPoint(x, y) + step * inward;
-            if (tavrelo::contrastRatio(grab.pixelColor(pixel), background) >= tavrelo::kEdgeContrast)
-                return true;
-        }
-        return false;
-    };
+using Boxes = std::vector<std::pair<const QWidget*, QRect>>;  // boxes in their controls' coordinates
+
+// Calls check(x, y, inward) with the outermost screen pixel each box touches
+// on each side, at a quarter, half and three quarters of its length, and the
+// step inwards from it; expects each answer true.
+template <typename Check>
+void expectOnEverySide(const QWidget& window, qreal scale, const Boxes& boxes, Check check) {
     for (const auto& [control, local] : boxes) {
         const QRectF box(local.translated(control->mapTo(&window, QPoint(0, 0))));
         const int left = int(std::floor(box.left() * scale)), right = int(std::ceil(box.right() * scale)) - 1;
@@ -128,12 +118,57 @@ void expectWholeOutlines(QWidget& window, const std::vector<std::pair<const QWid
             SCOPED_TRACE(control->objectName().toStdString() + " at " + std::to_string(along));
             const int x = int((box.left() + along * box.width()) * scale);
             const int y = int((box.top() + along * box.height()) * scale);
-            EXPECT_TRUE(standsOut(left, y, {1, 0})) << "left";
-            EXPECT_TRUE(standsOut(right, y, {-1, 0})) << "right";
-            EXPECT_TRUE(standsOut(x, top, {0, 1})) << "top";
-            EXPECT_TRUE(standsOut(x, bottom, {0, -1})) << "bottom";
+            EXPECT_TRUE(check(left, y, QPoint(1, 0))) << "left";
+            EXPECT_TRUE(check(right, y, QPoint(-1, 0))) << "right";
+            EXPECT_TRUE(check(x, top, QPoint(0, 1))) << "top";
+            EXPECT_TRUE(check(x, bottom, QPoint(0, -1))) << "bottom";
         }
     }
+}
+
+// Each box keeps its whole outline, each side standing out 3:1 from the
+// window within the box's first pixels.
+void expectWholeOutlines(QWidget& window, const Boxes& boxes) {
+    const QImage grab = window.grab().toImage();
+    const qreal scale = grab.devicePixelRatio();
+    const QColor background = window.palette().color(QPalette::Window);
+    expectOnEverySide(window, scale, boxes, [&](int x, int y, QPoint inward) {
+        for (int pixels = 0; pixels <= std::ceil(scale); ++pixels)
+            if (tavrelo::contrastRatio(grab.pixelColor(QPoint(x, y) + inward * pixels), background) >=
+                tavrelo::kEdgeContrast)
+                return true;
+        return false;
+    });
+}
+
+// Whether two colours are one to the eye: a style's gradients step by a
+// shade or two from pixel to pixel.
+bool sameShade(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())}) <= 4;
+}
+
+// Where the base style draws a frame of its own under the outline, none of
+// it shows beside the outline: the window's colour lies just outside it and
+// the box's own colour just inside, but under the top edge, where Fusion
+// shades the box's first pixel. At 125 and 150 % Fusion's frame, a logical
+// pixel wide, showed as a second, fainter line beside the outline of whole
+// screen pixels.
+void expectNoSecondLine(QWidget& window, const Boxes& boxes) {
+    const QImage grab = window.grab().toImage();
+    const qreal scale = grab.devicePixelRatio();
+    const QColor background = window.palette().color(QPalette::Window);
+    expectOnEverySide(window, scale, boxes, [&](int x, int y, QPoint inward) {
+        QPoint pixel(x, y);
+        if (sameShade(grab.pixelColor(pixel), background))  // shared with what lies outside, which painted it
+            pixel += inward;
+        if (!sameShade(grab.pixelColor(pixel - inward), background))
+            return false;
+        for (int pixels = 0; pixels <= 2 * std::ceil(scale) &&
+                             tavrelo::contrastRatio(grab.pixelColor(pixel), background) >= tavrelo::kEdgeContrast;
+             ++pixels)
+            pixel += inward;
+        return inward == QPoint(0, 1) || sameShade(grab.pixelColor(pixel), grab.pixelColor(pixel + inward));
+    });
 }
 
 // What is typed into the fields and chosen from the list starts clear of the
@@ -165,6 +200,8 @@ TEST_F(WindowScaleTest, BoxesKeepTheirWholeOutline) {
                                  {window.edPercent, window.edPercent->rect()},
                                  {window.cbFormat, window.cbFormat->rect()},
                                  {window.cbLanguage, indicator}});
+    // Fusion draws the list's frame and the check box's, the fields' not.
+    expectNoSecondLine(window, {{window.cbFormat, window.cbFormat->rect()}, {window.cbLanguage, indicator}});
     expectTextsClearOfTheirEdges(window);
 }
 

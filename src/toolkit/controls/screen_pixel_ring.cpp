@@ -1,5 +1,6 @@
 #include "toolkit/controls/screen_pixel_ring.h"
 
+#include <QMargins>
 #include <QPainter>
 #include <QTransform>
 
@@ -8,21 +9,55 @@
 
 namespace tavrelo {
 
+namespace {
+
+// The whole pixels of a line one logical pixel wide along each side of a box
+// (on the screen), drawn where the box lies and where Qt rounds the box to
+// whole pixels, as it does a widget's clip and the pixmaps a style keeps of
+// its frames: a style's frame lies in one or the other. The ring, from the
+// first pixel the box touches; the width of each side.
+struct TouchedSides {
+    QRect ring;
+    QMargins widths;
+};
+
+TouchedSides touchedSides(const QRectF& box, qreal scale) {
+    const QRectF within = box.adjusted(scale, scale, -scale, -scale);
+    const QRect rounded = box.toRect();
+    const int line = int(std::ceil(scale));
+    const QRect ring(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
+                     QPoint(int(std::ceil(box.right())) - 1, int(std::ceil(box.bottom())) - 1));
+    const int left = std::max(int(std::ceil(within.left())), rounded.left() + line);
+    const int top = std::max(int(std::ceil(within.top())), rounded.top() + line);
+    const int right = std::min(int(std::floor(within.right())), rounded.right() + 1 - line);
+    const int bottom = std::min(int(std::floor(within.bottom())), rounded.bottom() + 1 - line);
+    return {ring, QMargins(left - ring.left(), top - ring.top(), ring.right() + 1 - right, ring.bottom() + 1 - bottom)};
+}
+
+}  // namespace
+
 void fillScreenPixelRing(QPainter& painter, const QRectF& rect, RingPlace place, const QColor& colour) {
     const QTransform toScreen = painter.deviceTransform();
     const QRectF onScreen = toScreen.mapRect(rect);
-    const QRect ring = place == RingPlace::Outermost
-                           ? onScreen.toRect()
-                           : QRect(QPoint(int(std::ceil(onScreen.left())), int(std::ceil(onScreen.top()))),
-                                   QPoint(int(std::floor(onScreen.right())) - 1, int(std::floor(onScreen.bottom())) - 1));
-    const int width = std::max(1, int(toScreen.m11()));
+    QRect ring;
+    QMargins sides;
+    if (place == RingPlace::Outermost) {
+        ring = onScreen.toRect();
+        const int width = std::max(1, int(toScreen.m11()));
+        sides = QMargins(width, width, width, width);
+    } else {
+        const TouchedSides touched = touchedSides(onScreen, toScreen.m11());
+        ring = touched.ring;
+        sides = touched.widths;
+    }
     painter.save();
     painter.setWorldTransform(toScreen.inverted() * painter.worldTransform());
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), width), colour);
-    painter.fillRect(QRect(ring.left(), ring.bottom() - width + 1, ring.width(), width), colour);
-    painter.fillRect(QRect(ring.left(), ring.top() + width, width, ring.height() - 2 * width), colour);
-    painter.fillRect(QRect(ring.right() - width + 1, ring.top() + width, width, ring.height() - 2 * width), colour);
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), sides.top()), colour);
+    painter.fillRect(QRect(ring.left(), ring.bottom() - sides.bottom() + 1, ring.width(), sides.bottom()), colour);
+    const int between = ring.height() - sides.top() - sides.bottom();
+    painter.fillRect(QRect(ring.left(), ring.top() + sides.top(), sides.left(), between), colour);
+    painter.fillRect(QRect(ring.right() - sides.right() + 1, ring.top() + sides.top(), sides.right(), between), colour);
     painter.restore();
 }
 

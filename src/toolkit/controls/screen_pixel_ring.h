@@ -3,8 +3,7 @@
 // box's logical edge falls inside a screen pixel: a line one logical pixel
 // wide then covers no screen pixel whole and is smeared into a grey, or lost
 // to the neighbour that paints the shared pixel after it. The ring is drawn
-// in the screen's own pixels instead, each side as wide as the scale's whole
-// part.
+// in the screen's own pixels instead.
 
 #include <QColor>
 #include <QRectF>
@@ -14,9 +13,15 @@ class QPainter;
 namespace tavrelo {
 
 enum class RingPlace {
-    Inside,     // in the pixels the box covers whole: a control among others
+    Inside,     // in every screen pixel that a line one logical pixel wide
+                // along the box's sides covers, where the box lies and where
+                // Qt rounds it to whole pixels, as a control's frame is drawn
+                // in one or the other: none of that frame shows beside the
+                // ring, and the pixels the box covers whole keep it where a
+                // neighbour paints over the ones it shares
     Outermost,  // in the outermost pixels of a window's surface, whose size on
-                // the screen Qt rounds to whole pixels
+                // the screen Qt rounds to whole pixels, each side as wide as
+                // the scale's whole part
 };
 
 // rect in the painter's logical coordinates.
