@@ -65,6 +65,45 @@ def boxes(found):
     return paired, alone
 
 
+def rings(picture, area, width, height):
+    """Each rectangle inside area (left, top, right, bottom) whose four sides
+    are wholly of one colour, at least width by height pixels: as (left, top,
+    right, bottom, colour, thickness), right and bottom inclusive. A ring of
+    sides two pixels wide is one ring, of thickness 2. Rounded or antialiased
+    corners make no ring: only a box drawn square in whole screen pixels is
+    one."""
+    pixels = picture.load()
+    found = []
+    left, top, right, bottom = area
+    # A ring is hollow: the corner just inside it is of another colour, and
+    # a box filled with one colour is none.
+    for y in range(top, bottom):
+        x = left
+        while x < right:
+            start, ink = x, pixels[x, y]
+            while x < right and pixels[x, y] == ink:
+                x += 1
+            end = x - 1
+            if end - start + 1 < width or any(ring[0] == start and ring[2] == end and 0 < y - ring[1] <= ring[5]
+                                              for ring in found):
+                continue
+            depth = 0
+            while (y + depth < bottom and pixels[start, y + depth] == ink and pixels[end, y + depth] == ink):
+                depth += 1
+            # The lowest row that closes the ring, and how far the closing
+            # line reaches up, which is the ring's thickness.
+            for last in range(y + depth - 1, y + height - 2, -1):
+                if all(pixels[column, last] == ink for column in range(start, end + 1)):
+                    thickness = 1
+                    while (thickness < depth and all(pixels[column, y + thickness] == ink
+                                                     for column in range(start, end + 1))):
+                        thickness += 1
+                    if last - y > 2 * thickness and pixels[start + thickness, y + thickness] != ink:
+                        found.append((start, y, end, last, ink, thickness))
+                    break
+    return found
+
+
 def touches(picture, window, line):
     """Whether something that stands out lies right above or below the line."""
     y, start, _, length = line
