@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, and only those that
 # are missing. Usage: setup-debian.sh GROUP...
-# (groups: run build desktop fuzz tools accessibility dist package package-test arm64 fonts styles gnome wayland windows fresh)
+# (groups: run build desktop fuzz tools accessibility dist package package-test arm64 fonts styles gnome wayland windows fresh desktops)
 set -euo pipefail
 
 declare -A groups=(
@@ -40,6 +40,11 @@ declare -A groups=(
   [styles]="kde-style-breeze"
   # The window under a real Wayland compositor (tests/wayland).
   [wayland]="qt6-wayland weston xvfb xdotool python3-pil"
+  # Debian 13's real desktops for the manual check scripts/desktop-grabs.sh:
+  # KWin with KDE's platform theme and Breeze, kscreen-doctor for its scale;
+  # GNOME Shell with gdctl (Mutter's) and gnome-screenshot; the accessibility
+  # bus and pyatspi that put values into the fields; Xvfb and Pillow for the grabs.
+  [desktops]="kwin-wayland plasma-integration kde-style-breeze breeze libkscreen-bin gnome-shell gnome-screenshot mutter-common-bin xvfb xauth dbus-daemon dbus-bin dbus-x11 libglib2.0-bin dconf-gsettings-backend gsettings-desktop-schemas at-spi2-core python3-pyatspi python3-pil qt6-wayland fonts-noto-core fonts-dejavu-core"
   # Fresh systems by debootstrap, and a private X server to see their windows on.
   [fresh]="debootstrap git xvfb openbox x11-utils xdotool"
 )
