@@ -38,6 +38,13 @@ start_private_desktop() {
   DISPLAY=:$(head -n1 "$work/display")
   export DISPLAY
   xprop -root >/dev/null 2>&1 || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+  # The server's first synthetic key moves its core keyboard over to the XTEST
+  # device, and every client is told that the keyboard changed: openbox then
+  # drops its key bindings' grabs and takes them anew, and an Alt+F4 whose F4
+  # comes in between reaches the window instead of openbox, which never closes
+  # it. A key nobody hears, before openbox starts, makes that move while no
+  # client is there to be told. Scripts without xdotool send no keys.
+  if command -v xdotool >/dev/null; then xdotool key shift; fi
 
   openbox >"$work/openbox.log" 2>&1 &
   DESKTOP_PIDS+=($!)
