@@ -157,13 +157,19 @@ high_contrast() {
 }
 
 # start NAME PROGRAM: the program on the desktop, its process in PID and its
-# window in WINDOW.
+# window in WINDOW. The search is made anew until the window shows (30 s at
+# most): xdotool gives up a whole search when a window it walks past goes
+# meanwhile, as openbox's frame round the stock window does once it is stopped.
 start() {
   "$2" >"$work/$1.log" 2>&1 &
   PID=$!
   DESKTOP_PIDS+=($PID)
-  WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --pid "$PID" --name . | head -n 1) ||
-    failed "the $1's window did not appear"
+  local _
+  for _ in $(seq 300); do
+    WINDOW=$(xdotool search --onlyvisible --pid "$PID" --name . 2>/dev/null | head -n 1) && [[ -n $WINDOW ]] && return
+    sleep 0.1
+  done
+  failed "the $1's window did not appear"
 }
 
 stop() {
