@@ -9,6 +9,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <cmath>
+
 namespace tavrelo {
 
 namespace {
@@ -107,11 +109,28 @@ void EdgeStyle::drawLineEditFrame(const QStyleOption& option, QPainter* painter)
     outline(option, painter);
 }
 
+// At a fractional scale Fusion's list lies in a pixmap of whole screen
+// pixels, whose frame falls a pixel or two inside the box's edge by how that
+// pixmap is rounded; drawn a logical pixel larger all round, within the box,
+// the frame lies under the outline.
 void EdgeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                    const QWidget* widget) const {
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
-    if (control == CC_ComboBox && outlines())
-        outline(*option, painter);
+    if (control != CC_ComboBox || !outlines()) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const qreal scale = painter->deviceTransform().m11();
+    if (scale == std::floor(scale)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    } else {
+        QStyleOptionComboBox larger = *qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        larger.rect = option->rect.adjusted(-1, -1, 1, 1);
+        painter->save();
+        painter->setClipRect(option->rect, Qt::IntersectClip);
+        QProxyStyle::drawComplexControl(control, &larger, painter, widget);
+        painter->restore();
+    }
+    outline(*option, painter);
 }
 
 // In whole screen pixels inside the box: at 150 % the number field once lost

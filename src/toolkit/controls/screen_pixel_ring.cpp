@@ -11,11 +11,9 @@ namespace tavrelo {
 
 namespace {
 
-// The whole pixels of a line one logical pixel wide along each side of a box
-// (on the screen), drawn where the box lies and where Qt rounds the box to
-// whole pixels, as it does a widget's clip and the pixmaps a style keeps of
-// its frames: a style's frame lies in one or the other. The ring, from the
-// first pixel the box touches; the width of each side.
+// The screen pixels that a line one logical pixel wide along each side of a
+// box (on the screen) touches: the ring, from the first pixel the box
+// touches, and the width of each side.
 struct TouchedSides {
     QRect ring;
     QMargins widths;
@@ -23,15 +21,12 @@ struct TouchedSides {
 
 TouchedSides touchedSides(const QRectF& box, qreal scale) {
     const QRectF within = box.adjusted(scale, scale, -scale, -scale);
-    const QRect rounded = box.toRect();
-    const int line = int(std::ceil(scale));
     const QRect ring(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
                      QPoint(int(std::ceil(box.right())) - 1, int(std::ceil(box.bottom())) - 1));
-    const int left = std::max(int(std::ceil(within.left())), rounded.left() + line);
-    const int top = std::max(int(std::ceil(within.top())), rounded.top() + line);
-    const int right = std::min(int(std::floor(within.right())), rounded.right() + 1 - line);
-    const int bottom = std::min(int(std::floor(within.bottom())), rounded.bottom() + 1 - line);
-    return {ring, QMargins(left - ring.left(), top - ring.top(), ring.right() + 1 - right, ring.bottom() + 1 - bottom)};
+    const QMargins widths(int(std::ceil(within.left())) - ring.left(), int(std::ceil(within.top())) - ring.top(),
+                          ring.right() + 1 - int(std::floor(within.right())),
+                          ring.bottom() + 1 - int(std::floor(within.bottom())));
+    return {ring, widths};
 }
 
 }  // namespace

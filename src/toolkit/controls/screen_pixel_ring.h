@@ -14,11 +14,10 @@ namespace tavrelo {
 
 enum class RingPlace {
     Inside,     // in every screen pixel that a line one logical pixel wide
-                // along the box's sides covers, where the box lies and where
-                // Qt rounds it to whole pixels, as a control's frame is drawn
-                // in one or the other: none of that frame shows beside the
-                // ring, and the pixels the box covers whole keep it where a
-                // neighbour paints over the ones it shares
+                // along the box's sides touches, as a control's frame is
+                // drawn: none of that frame shows beside the ring, and the
+                // pixels the box covers whole keep it where a neighbour
+                // paints over the ones it shares
     Outermost,  // in the outermost pixels of a window's surface, whose size on
                 // the screen Qt rounds to whole pixels, each side as wide as
                 // the scale's whole part
