@@ -134,7 +134,16 @@ stop_private_desktop() {
   done
 }
 
+# The document portal, which the session bus starts when a program asks for
+# it, mounts its files in the runtime directory and unmounts them only as it
+# ends, after the bus it served: a lazy unmount lets the directory go at once.
+release_document_portal() {
+  local mount=$DESKTOP_WORK/runtime/doc
+  mountpoint -q "$mount" 2>/dev/null || return 0
+  fusermount3 -u -z "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
+}
+
 make_desktop_work_dir() {
   DESKTOP_WORK=$(mktemp -d)
-  trap 'stop_private_desktop; rm -rf "$DESKTOP_WORK"' EXIT
+  trap 'stop_private_desktop; release_document_portal; rm -rf "$DESKTOP_WORK"' EXIT
 }
