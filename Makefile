@@ -124,19 +124,23 @@ package-check: package
 	scripts/test-package.sh build/package
 	scripts/check-package.sh build/package/tavrelo_*_$$(dpkg --print-architecture).deb
 
-# Tavrelo for Windows x64, cross-built with MinGW-w64 against Qt 6.4.2 built
-# from Debian's own source package (once: about 40 minutes on 2 cores, then
-# cached in ~/.cache/tavrelo). Leaves in build/windows/package the portable
-# Tavrelo-<version>-win64.zip and the installer Tavrelo-<version>-setup.exe.
+# Tavrelo for Windows x64, cross-built with MinGW-w64 against Qt 6.8 LTS built
+# from Debian 13's own source package (once: about 20 minutes on 2 cores, then
+# cached in ~/.cache/tavrelo), on Debian 13, or elsewhere in a Debian 13 system
+# that the build makes for itself (debootstrap; also cached). Leaves in
+# build/windows/package the portable Tavrelo-<version>-win64.zip and the
+# installer Tavrelo-<version>-setup.exe.
+WINDOWS := scripts/windows/in-debian-13.sh
 windows:
-	@$(SETUP) windows
-	scripts/windows/build.sh $(JOBS)
+	$(WINDOWS) scripts/windows/build.sh $(JOBS)
 
-# The Windows build under wine on a private X server: the core tests with the
-# exact reference (180,000 cases), the window tests, the real Tavrelo.exe from
-# the zip driven by keys and mouse, and the installer installed and removed.
+# The Windows build under wine 10 on a private X server: the core tests with the
+# exact reference (180,000 cases), the window tests as Windows 10 and 11 in light
+# and dark mode, what a screen reader reads through UI Automation, the real
+# Tavrelo.exe from the zip driven by keys and mouse, and the installer installed
+# and removed.
 test-windows: windows
-	scripts/windows/test.sh
+	$(WINDOWS) scripts/windows/test.sh
 
 # The Windows core and its tests alone, cross-built without Qt and run under
 # wine: the hardware extended format of MinGW-w64 against the exact reference

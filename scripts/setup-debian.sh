@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a make target needs, and only those that
 # are missing. Usage: setup-debian.sh GROUP...
-# (groups: run build desktop fuzz tools accessibility dist package package-test arm64 fonts styles gnome wayland windows fresh desktops)
+# (groups: run build desktop fuzz tools accessibility dist package package-test arm64 fonts styles gnome wayland windows debian-system fresh desktops)
 set -euo pipefail
 
 declare -A groups=(
@@ -38,6 +38,9 @@ declare -A groups=(
   # The desktops' own styles the window tests also draw the window in:
   # Breeze, KDE Plasma's.
   [styles]="kde-style-breeze"
+  # Elsewhere than on Debian 13, the Windows build runs in a Debian 13 system
+  # that scripts/windows/in-debian-13.sh makes.
+  [debian-system]="debootstrap"
   # The window under a real Wayland compositor (tests/wayland).
   [wayland]="qt6-wayland weston xvfb xdotool python3-pil"
   # Debian 13's real desktops for the manual check scripts/desktop-grabs.sh:
