@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # make test-windows: the Windows build (make windows) under wine, in a fresh
 # wine prefix on a private X server (Xvfb and openbox):
-#   1. the core and window tests, the exact reference's 180,000 cases included;
-#   2. the real Tavrelo.exe from the portable zip, driven by keys and mouse
-#      (tests/windows/end_to_end.py), which also retakes the screenshot;
+#   1. the core tests, the exact reference's 180,000 cases included;
+#   2. as each Windows of TAVRELO_WINDOWS_AS (default: all four of 10 and 11,
+#      light and dark), the window tests; what a screen reader reads of the
+#      real Tavrelo.exe from the portable zip through UI Automation
+#      (tests/windows/narrator_reads.py); and that program driven by keys and
+#      mouse (tests/windows/end_to_end.py), which also retakes the screenshot;
 #   3. what the installer tells Explorer, and the installer and its
 #      uninstaller run as a user runs them, while Tavrelo runs and after it has
 #      been closed, by keys and silently (tests/windows/installer_test.py).
@@ -12,6 +15,10 @@ cd "$(dirname "$0")/../.."
 root=$PWD
 package=build/windows/package
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+windows_as=${TAVRELO_WINDOWS_AS:-win10-light win10-dark win11-light win11-dark}
+for windows in $windows_as; do
+  [[ $windows =~ ^win1[01]-(light|dark)$ ]] || { echo "TAVRELO_WINDOWS_AS: win10 or win11, -light or -dark, not $windows" >&2; exit 2; }
+done
 
 source scripts/private-desktop.sh
 make_desktop_work_dir
@@ -22,17 +29,31 @@ export TAVRELO_WINEPREFIX=$work/wine
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 trap 'WINEPREFIX=$TAVRELO_WINEPREFIX wineserver -k 2>/dev/null || true; stop_private_desktop; rm -rf "$work"' EXIT
 start_private_desktop "$work"
-
-echo "=== the tests under wine"
-ctest --preset windows --verbose -R '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
-ctest --preset windows -j 2 -E '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
-
-echo "=== Tavrelo.exe from the zip, nothing else installed"
 cmake -E chdir "$work" cmake -E tar xf "$root/$package/Tavrelo-$version-win64.zip"
+program=$work/Tavrelo-$version-win64/Tavrelo.exe
 record_opened_addresses "$work"
-/usr/bin/python3 tests/windows/end_to_end.py scripts/windows/wine-run.sh \
-  "$work/Tavrelo-$version-win64/Tavrelo.exe" "$TAVRELO_OPENED" "$work/screenshot.png"
-cp "$work/screenshot.png" build/windows/screenshot-windows.png
+
+plays() {
+  export TAVRELO_WINDOWS_VERSION=${1%-*} TAVRELO_WINDOWS_THEME=${1#*-}
+}
+
+echo "=== the core tests under wine"
+plays "${windows_as%% *}"
+ctest --preset windows --verbose -R '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
+ctest --preset windows -j 2 -LE window -E '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
+
+for windows in $windows_as; do
+  plays "$windows"
+  echo "=== as $windows: the window tests"
+  ctest --preset windows -j 2 -L window
+  echo "=== as $windows: what a screen reader reads of Tavrelo.exe from the zip"
+  /usr/bin/python3 tests/windows/narrator_reads.py scripts/windows/wine-run.sh "$program" \
+    "$root/build/windows/uia_reader.exe"
+  echo "=== as $windows: Tavrelo.exe from the zip, nothing else installed"
+  : >"$TAVRELO_OPENED"
+  /usr/bin/python3 tests/windows/end_to_end.py scripts/windows/wine-run.sh \
+    "$program" "$TAVRELO_OPENED" "$root/build/windows/screenshot-$windows.png"
+done
 
 echo "=== the installer"
 build_year=$(sed -n 's/^!define COPYRIGHT ".*-\([0-9]*\) .*/\1/p' build/windows/installer-identity.nsh)
