@@ -30,7 +30,8 @@ cp "$runtime_dir"/{libstdc++-6,libgcc_s_seh-1}.dll /usr/x86_64-w64-mingw32/lib/l
 find "$app" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 
 qt_source=$(dpkg-query -W -f='${source:Package} ${source:Version}' qt6-base-dev)
-qt_series=$(dpkg-query -W -f='${Version}' qt6-base-dev | cut -d. -f1-2)
+qt_release=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')    # e.g. 6.8.2
+qt_series=$(cut -d. -f1-2 <<<"$qt_release")
 cp "$source_dir/LICENSE" "$app/LICENSE.txt"
 cp /usr/share/common-licenses/LGPL-3 "$app/LICENSE-Qt-LGPL-3.txt"
 cp /usr/share/common-licenses/GPL-3 "$app/LICENSE-Qt-GPL-3.txt"
@@ -47,7 +48,7 @@ TEXT
 crlf >"$app/NOTICES.txt" <<TEXT
 Tavrelo is under the MIT licence (LICENSE.txt).
 
-Tavrelo uses Qt 6 (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll and the plugins in
+Tavrelo uses Qt $qt_release (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll and the plugins in
 platforms\\ and styles\\) under the GNU LGPL version 3 (LICENSE-Qt-LGPL-3.txt,
 which builds on LICENSE-Qt-GPL-3.txt). Qt was built unmodified from Debian's
 source package "$qt_source" with MinGW-w64; that source is
