@@ -163,9 +163,13 @@ TEST_F(OwnFrameTest, MaximisedOrFullscreenTheFormKeepsItsSizeAndLooksCentred) {
         if (row.who == WindowSystem && row.state == Qt::WindowMaximized &&
             QGuiApplication::platformName() == QLatin1String("windows"))
             continue;
+        // A state the window already has is no news from the window system:
+        // under wine Windows names the program's maximise full screen itself,
+        // and asked once more through the window, Qt would make it its own
+        // full screen, over a maximise it could not then restore.
         if (row.who == Program)
             top.setWindowState(row.state);
-        else
+        else if (top.windowState() != row.state)
             top.windowHandle()->setWindowState(row.state);
         QTest::qWait(50);
         EXPECT_EQ(top.findChild<TitleBar*>()->isVisible(), row.titleBarShown)
