@@ -165,21 +165,24 @@ TEST(GroupBoxStyle, LeavesWhatItDoesNotKnowToTheBaseStyle) {
     QApplication::setStyle(desktops);
 }
 
-// The edge style outlines the boxes under Fusion alone; every other style
-// that Qt has here (its own Windows style, and Breeze where KDE's style for
-// Qt 6 is installed) draws them as it does without it, pixel for pixel, where
-// it has the room it asks for (the window's own fields, with less, are
-// window_scale_test.cpp's).
-TEST(EdgeStyle, OutlinesUnderFusionAloneAndLeavesOtherStylesTheirOwnEdges) {
+// The edge style outlines the boxes under Fusion and Qt's styles for Windows
+// 10 and 11 (on Windows); every other style that Qt has here (its classic
+// Windows style, and Breeze where KDE's style for Qt 6 is installed) draws
+// them as it does without it, pixel for pixel, where it has the room it asks
+// for (the window's own fields, with less, are window_scale_test.cpp's).
+TEST(EdgeStyle, OutlinesUnderFusionAndTheStylesOfWindows10And11Alone) {
     const QString desktops = QApplication::style()->name();
-    for (const char* name : {"Fusion", "Windows", "Breeze"}) {
+    const struct {
+        const char* name;
+        bool outlinedByUs;
+    } styles[] = {{"Fusion", true}, {"Windows", false}, {"Breeze", false}, {"windowsvista", true}, {"windows11", true}};
+    for (const auto& [name, outlinedByUs] : styles) {
         if (!QStyleFactory::keys().contains(QString::fromLatin1(name), Qt::CaseInsensitive))
             continue;
         SCOPED_TRACE(name);
         QApplication::setStyle(name);
         tavrelo::EdgeStyle edges;
-        const bool fusion = QString::fromLatin1(name) == QLatin1String("Fusion");
-        EXPECT_EQ(edges.outlines(), fusion && !tavrelo::desktopAsksForHighContrast());
+        EXPECT_EQ(edges.outlines(), outlinedByUs && !tavrelo::desktopAsksForHighContrast());
 
         QWidget window;
         QLineEdit plain(&window), outlined(&window);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStringList>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -28,7 +29,9 @@ bool EdgeStyle::isFusion() const {
 }
 
 bool EdgeStyle::outlines() const {
-    return isFusion() && !desktopAsksForHighContrast();
+    static const QStringList outlined = {QStringLiteral("fusion"), QStringLiteral("windowsvista"),
+                                         QStringLiteral("windows11")};
+    return outlined.contains(baseStyle()->name(), Qt::CaseInsensitive) && !desktopAsksForHighContrast();
 }
 
 // A style's frame goes round a line of text, its frame width on either side.

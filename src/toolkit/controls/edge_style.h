@@ -6,11 +6,16 @@
 // draws those edges a shade darker than the window, 1.2:1 to 1.6:1 in dark
 // palettes and for the check box in its own; so under Fusion the outline is
 // drawn over Fusion's own, in its place, in the palette's colour for Fusion's
-// outline moved just far enough towards black or white.
+// outline moved just far enough towards black or white. Qt's styles for
+// Windows 10 and 11 are outlined too: windowsvista draws the fields and the
+// list in the system's theme, at 1.0:1 to 2.2:1 from the window in wine 10's;
+// windows11 draws them itself, the same on Windows 11 as under wine, the list
+// at 1.0:1 to 1.9:1, the fields at 2.6:1 in a light palette and the check
+// box at 1.2:1 to 1.5:1 in dark ones.
 //
-// Every other style (Breeze, the Windows styles) draws edges of its own,
-// rounded or themed, and so does Fusion where the desktop asks for high
-// contrast: there the base style draws everything, but where it has too
+// Every other style (Breeze, Qt's classic Windows style) draws edges of its
+// own, rounded or sunken, and so does any style where the desktop asks for
+// high contrast: there the base style draws everything, but where it has too
 // little room for its frame. A field it then draws flat, without an edge, is
 // outlined here, and its text kept clear of the outline; a list's text that
 // it starts on its frame starts where the frame ends.
