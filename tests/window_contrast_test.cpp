@@ -241,13 +241,15 @@ protected:
 };
 
 // The original program's looks in the default palette's roles: a band in the
-// base colour, opaque, with an outline in the text colour, on a button-face
-// window, its captions in the text colour and the link in the link colour,
+// base colour, opaque, with an outline in the text colour, on a window in
+// the window colour (Windows' button face, where Qt's Windows palette takes
+// it from), its captions in the text colour and the link in the link colour,
 // moved only where it would not read. Qt's own light palette (and Qt 6.4's
 // on Windows) gives the classic white, black and blue. Qt 6.8 on Windows
 // takes the link from the system's accent colour, and its windows11 style
-// brings a palette of its own: a translucent white base and a near-black
-// text in light mode, dark colours in dark mode.
+// brings a palette of its own: a translucent white base, a near-black text
+// and buttons lighter than the window in light mode, dark colours in dark
+// mode.
 TEST_F(WindowContrastTest, DefaultPaletteDrawsTheClassicLooksInItsRoles) {
     const QImage grab = window.grab().toImage();
     const QPalette palette = QApplication::palette();
@@ -268,7 +270,7 @@ TEST_F(WindowContrastTest, DefaultPaletteDrawsTheClassicLooksInItsRoles) {
     const QColor outline = painted(palette.color(QPalette::Text), palette.color(QPalette::Window));
     expectNear(grab.pixelColor(0, 0), outline, "the band's outline");
     expectNear(grab.pixelColor(300, 64), outline, "the band's outline");
-    EXPECT_EQ(grab.pixelColor(540, 455), palette.color(QPalette::Button)) << "button-face window";
+    EXPECT_EQ(grab.pixelColor(540, 455), palette.color(QPalette::Window)) << "the window in the window colour";
     const auto inkOf = [&](const QWidget* label) {
         const auto spots = visibleTextSpots(&window);
         const auto spot = std::find_if(spots.begin(), spots.end(), [&](const TextSpot& s) { return s.control == label; });
