@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # make test-windows: the Windows build (make windows) under wine, in a fresh
 # wine prefix on a private X server (Xvfb and openbox):
-#   1. the core tests, the exact reference's 180,000 cases included;
+#   1. the core tests, the exact reference's 180,000 cases included, and the
+#      window's soak (tests carrying ctest's label "soak");
 #   2. as each Windows of TAVRELO_WINDOWS_AS (default: all four of 10 and 11,
 #      light and dark), the window tests; what a screen reader reads of the
 #      real Tavrelo.exe from the portable zip through UI Automation
@@ -37,7 +38,7 @@ plays() {
   export TAVRELO_WINDOWS_VERSION=${1%-*} TAVRELO_WINDOWS_THEME=${1#*-}
 }
 
-echo "=== the core tests under wine"
+echo "=== the core tests and the soak under wine"
 plays "${windows_as%% *}"
 ctest --preset windows --verbose -R '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
 ctest --preset windows -j 2 -LE window -E '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
