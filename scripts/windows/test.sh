@@ -46,7 +46,10 @@ ctest --preset windows -j 2 -LE window -E '^(ExtendedEnvironment\.ReportsPath|Ex
 for windows in $windows_as; do
   plays "$windows"
   echo "=== as $windows: the window tests"
-  ctest --preset windows -j 2 -L window
+  # One at a time: under wine every program shares one clipboard and one
+  # desktop, where two tests side by side took each other's copies and
+  # activations.
+  ctest --preset windows -L window
   echo "=== as $windows: what a screen reader reads of Tavrelo.exe from the zip"
   /usr/bin/python3 tests/windows/narrator_reads.py scripts/windows/wine-run.sh "$program" \
     "$root/build/windows/uia_reader.exe"
