@@ -25,8 +25,8 @@ declare -A groups=(
   # Debian's qt6-base source for the cross-built Qt, NSIS, pefile to read back
   # what the files tell Explorer, and wine to run it with the fonts of a
   # Windows desktop (Tahoma among them), on a private X server whose screen
-  # the end-to-end run photographs (imagemagick).
-  [windows]="g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev python3 python3-pefile nsis wine wine64 fonts-wine xvfb xauth openbox xdotool xclip x11-utils imagemagick"
+  # the end-to-end run photographs (imagemagick) and reads (python3-pil).
+  [windows]="g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libgtest-dev python3 python3-pefile nsis wine wine64 fonts-wine xvfb xauth openbox xdotool xclip x11-utils imagemagick python3-pil"
   # GNOME's colour scheme under Qt's gtk3 theme and under qt6ct's dark one
   # (tests/desktop_scheme): GNOME's settings in dconf, the desktop portal with
   # its GTK backend, whose call for a session bus dbus-x11 answers without

@@ -6,8 +6,13 @@ manager. Run by scripts/windows/test.sh, which starts the X server and the
 stand-in and gives the program and the file the stand-in writes to:
 
     end_to_end.py WINE_RUN TAVRELO_EXE OPENED_FILE [SCREENSHOT.png]
+
+The window must show the mode that the prefix plays (TAVRELO_WINDOWS_THEME,
+as wine-run.sh reads it: light unless dark), its texts readable in it, as
+tests/desktop_scheme/scheme_look.py reads them off the screen.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -23,6 +28,10 @@ PAGE_X, PAGE_Y = 8 + 2, 71 + 22
 NUMBER_FIELD = (PAGE_X + 3 + 16 + 110, PAGE_Y + 3 + 48 + 13)
 PLUS_RESULT = (PAGE_X + 3 + 2 + 255, PAGE_Y + 227 + 15 + 20)
 FACEBOOK_LINK = (PAGE_X + 3 + 26 + 27, PAGE_Y + 3 + 32 + 6)
+# Texts at places the form fixes, as x,y,width,height: the header line on its
+# band, the tab strip, the "Number" caption and the first result's figure.
+TEXTS = ["24,10,170,25", "8,71,530,20", "24,117,80,20", "20,200,500,40"]
+SCHEME_LOOK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop_scheme", "scheme_look.py")
 
 failures = 0
 
@@ -113,6 +122,11 @@ def main():
     keys("Tab")
     check_copied("the number less it is 170", lambda: keys("Return"), "170")
     check_copied("a click on the number plus it copies 230", lambda: click(window, PLUS_RESULT), "230")
+    mode = os.environ.get("TAVRELO_WINDOWS_THEME", "light")
+    look = subprocess.run([sys.executable, SCHEME_LOOK, window, mode, *[f"--text={box}" for box in TEXTS]],
+                          capture_output=True, text=True)
+    check(f"the window shows Windows' {mode} mode, each text readable", look.returncode == 0)
+    print(look.stdout, end="", flush=True)
     if SCREENSHOT:
         subprocess.run(["import", "-window", window, SCREENSHOT], check=True)
 
