@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QImage>
 #include <QLayout>
@@ -77,7 +78,12 @@ void expectCentredAsDrawn(const QWidget& host, QWidget& content, const QImage& a
 
 class OwnFrameTest : public WindowTest {
 protected:
+    // The pointer rests in the screen's corner, off the form in every state
+    // and size: Windows 11's style lights a field under the pointer, and a
+    // new state moves the form from under it (the end-to-end run's last
+    // click had left it on the number field).
     void showInHost() {
+        QCursor::setPos(host.topLevel().screen()->geometry().topLeft());
         host.topLevel().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.topLevel()));
     }
