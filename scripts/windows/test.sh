@@ -41,7 +41,16 @@ plays() {
 echo "=== the core tests and the soak under wine"
 plays "${windows_as%% *}"
 ctest --preset windows --verbose -R '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
+# Side by side, under a wineserver of this script's own, with Windows'
+# services started by a program of its own: the server and the services that
+# a test's program starts hold that test's output open, so that ctest waited
+# for the test until they ended, after the last program, and a test starting
+# then found the server on its way out ("recvmsg: Connection reset by peer").
+WINEPREFIX=$TAVRELO_WINEPREFIX wineserver --persistent
+scripts/windows/wine-run.sh "" cmd /c exit >/dev/null 2>&1
 ctest --preset windows -j 2 -LE window -E '^(ExtendedEnvironment\.ReportsPath|ExactReference)'
+WINEPREFIX=$TAVRELO_WINEPREFIX wineserver --kill
+WINEPREFIX=$TAVRELO_WINEPREFIX wineserver --wait
 
 for windows in $windows_as; do
   plays "$windows"
