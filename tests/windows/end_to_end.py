@@ -17,10 +17,11 @@ import subprocess
 import sys
 import time
 
+import desktop_user
+from desktop_user import ENGLISH_TITLE, RUSSIAN_TITLE, check, keys, settle, start_program, type_text, window_named, xdotool
+
 WINE_RUN, PROGRAM, OPENED = sys.argv[1:4]
 SCREENSHOT = sys.argv[4] if len(sys.argv) > 4 else None
-ENGLISH_TITLE = "Tavrelo 1.0 Build 05 - 30 May 2012"
-RUSSIAN_TITLE = "Таврело 1.0 Build 05 - 30 May 2012"
 
 # Centres of controls in the window's client area, from the form: the page
 # control at (8, 71), its pages below a tab strip of about 22 pixels.
@@ -33,38 +34,9 @@ FACEBOOK_LINK = (PAGE_X + 3 + 26 + 27, PAGE_Y + 3 + 32 + 6)
 TEXTS = ["24,10,170,25", "8,71,530,20", "24,117,80,20", "20,200,500,40"]
 SCHEME_LOOK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop_scheme", "scheme_look.py")
 
-failures = 0
-
-
-def check(what, ok, detail=""):
-    global failures
-    print(f"{'ok' if ok else 'not ok'} - {what}{'' if ok else ': ' + detail}", flush=True)
-    failures += 0 if ok else 1
-
-
 def check_copied(what, action, expected):
     text = copied(action)
     check(what, text == expected, f"copied {text!r}")
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout.strip()
-
-
-def keys(*names):
-    xdotool("key", "--delay", "60", *names)
-    settle()
-
-
-def type_text(text):
-    xdotool("type", "--delay", "60", text)
-    settle()
-
-
-def settle():
-    # wine hands each key to the program through its own message queue; give
-    # the program the time to handle the last one and repaint.
-    time.sleep(0.4)
 
 
 def click(window, point):
@@ -89,28 +61,15 @@ def copied(action):
     return clipboard()
 
 
-def window_named(title, timeout=60):
-    try:
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
-                               capture_output=True, text=True, timeout=timeout).stdout.split()
-    except subprocess.TimeoutExpired:
-        return None
-    return found[0] if found else None
-
-
 def opened():
     with open(OPENED, encoding="utf-8") as lines:
         return [line.strip() for line in lines]
 
 
 def main():
-    program = subprocess.Popen([WINE_RUN, "", PROGRAM])
-    window = window_named(ENGLISH_TITLE)
-    check("the window appears with the English title", window is not None)
+    program, window = start_program(WINE_RUN, PROGRAM, "the window appears with the English title")
     if window is None:
-        program.kill()
         return 1
-    xdotool("windowactivate", "--sync", window)
     settle()
 
     keys("Tab")
@@ -182,6 +141,7 @@ def main():
         status = "still running"
     check("Alt+F4 ends the program with exit code 0", status == 0, f"status {status}")
 
+    failures = desktop_user.failures
     print(f"{failures} failed" if failures else "all end-to-end checks passed")
     return 1 if failures else 0
 

@@ -19,21 +19,15 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from polling import poll  # noqa: E402
 
+import desktop_user  # noqa: E402
+from desktop_user import check  # noqa: E402
+
 WINE_RUN, SETUP, PORTABLE, HOLD_FILE = sys.argv[1:5]
 os.environ["WINEPREFIX"] = os.environ["TAVRELO_WINEPREFIX"]
 TITLE = "Tavrelo 1.0 Build 05 - 30 May 2012"
 KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\example.tavrelo.Tavrelo"
 # NSIS's exit codes: 0 done, 1 cancelled by the user, 2 stopped by the script.
 STOPPED = 2
-
-failures = 0
-
-
-def check(what, ok, detail=""):
-    global failures
-    print(f"{'ok' if ok else 'not ok'} - {what}{'' if ok else ': ' + detail}", flush=True)
-    failures += 0 if ok else 1
-
 
 def wine(*args, timeout=120):
     return subprocess.run([WINE_RUN, "", *args], capture_output=True, text=True, timeout=timeout)
@@ -273,6 +267,7 @@ def main():
     check("run again, the uninstallation ends with exit code 0", status == 0, f"status {status}")
     check_removed("uninstalled silently")
 
+    failures = desktop_user.failures
     print(f"{failures} failed" if failures else "the installer and uninstaller leave all or nothing")
     return 1 if failures else 0
 

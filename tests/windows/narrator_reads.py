@@ -17,23 +17,13 @@ WindowToolkitTest), which run under wine too.
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import desktop_user  # noqa: E402
+from desktop_user import ENGLISH_TITLE, RUSSIAN_TITLE, check, keys, start_program, type_text, xdotool  # noqa: E402
 from polling import poll  # noqa: E402
 
 WINE_RUN, PROGRAM, READER = sys.argv[1:4]
-ENGLISH_TITLE = "Tavrelo 1.0 Build 05 - 30 May 2012"
-RUSSIAN_TITLE = "Таврело 1.0 Build 05 - 30 May 2012"
-
-failures = 0
-
-
-def check(what, ok, detail=""):
-    global failures
-    print(f"{'ok' if ok else 'not ok'} - {what}{'' if ok else ': ' + detail}", flush=True)
-    failures += 0 if ok else 1
-
 
 class Element:
     def __init__(self, line, depth=True):
@@ -75,31 +65,6 @@ class Reader:
     def close(self):
         self.process.stdin.close()
         self.process.wait(timeout=30)
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout.strip()
-
-
-def keys(*names):
-    xdotool("key", "--delay", "60", *names)
-    time.sleep(0.4)  # wine hands each key on through its own message queue
-
-
-def type_text(text):
-    xdotool("type", "--delay", "60", text)
-    time.sleep(0.4)
-
-
-def window_named(title, timeout=60):
-    # Asked again until it is there: a search fails outright when a window it
-    # looks at goes meanwhile, as wine's start-up windows do.
-    def search():
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                               capture_output=True, text=True).stdout.split()
-        return found[0] if found else None
-
-    return poll(search, timeout, 0.3)
 
 
 def named(tree):
@@ -166,13 +131,9 @@ def contains_in_order(whole, part):
 
 
 def main():
-    program = subprocess.Popen([WINE_RUN, "", PROGRAM])
-    window = window_named(ENGLISH_TITLE)
-    check("the window appears", window is not None)
+    program, window = start_program(WINE_RUN, PROGRAM, "the window appears")
     if window is None:
-        program.kill()
         return 1
-    xdotool("windowactivate", "--sync", window)
     reader = Reader()
 
     tree = read_until(reader, ENGLISH_TITLE, lambda tree: focused(tree))
@@ -236,6 +197,7 @@ def main():
         program.wait(timeout=30)
     except subprocess.TimeoutExpired:
         program.kill()
+    failures = desktop_user.failures
     print(f"{failures} failed" if failures else "a screen reader reads every check above")
     return 1 if failures else 0
 
