@@ -16,6 +16,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -203,6 +204,31 @@ TEST(EdgeStyle, OutlinesUnderFusionAndTheStylesOfWindows10And11Alone) {
             EXPECT_GE(tavrelo::contrastRatio(corner, surface), tavrelo::kEdgeContrast)
                 << styled->metaObject()->className() << " " << corner.name().toStdString();
         }
+    }
+    QApplication::setStyle(desktops);
+}
+
+// A check box whose palette has a base of its own (Qt's Windows theme gives
+// check boxes the accent colour in dark mode) is filled under Fusion with the
+// base of what it stands on: filled with the accent, an unchecked box looked
+// checked.
+TEST(EdgeStyle, CheckBoxUnderFusionIsFilledWithItsParentsBase) {
+    const QString desktops = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    {
+        tavrelo::EdgeStyle edges;
+        QWidget window;
+        QCheckBox box(QStringLiteral("Russian Language"), &window);
+        QPalette accent = box.palette();
+        accent.setColor(QPalette::Base, QColor(0, 120, 215));
+        box.setPalette(accent);
+        box.setStyle(&edges);
+        box.resize(box.sizeHint());
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        const QRect indicator = edges.subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+        const QImage look = box.grab().toImage();
+        EXPECT_EQ(look.pixelColor(indicator.center()), window.palette().color(QPalette::Base));
     }
     QApplication::setStyle(desktops);
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 
 #include <cmath>
 
@@ -46,11 +47,23 @@ bool EdgeStyle::drawsFieldFlat(const QStyleOption& option, const QWidget* widget
     return option.rect.height() < option.fontMetrics.height() + 2 * frame;
 }
 
+// Qt's Windows theme gives check boxes a palette of their own in dark mode,
+// whose base is the accent colour, for the windows11 style to fill a checked
+// box with; Fusion, the dark look on Windows 10, fills every box with its
+// base, and an unchecked box looked checked. Under Fusion a box is filled
+// with the base of what it stands on, as the fields beside it are.
 void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
     if (element == PE_FrameLineEdit && outlines()) {
         drawLineEditFrame(*option, painter);
         return;
+    }
+    QStyleOptionButton inParentsBase;
+    const auto* box = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element == PE_IndicatorCheckBox && box && isFusion() && widget && widget->parentWidget()) {
+        inParentsBase = *box;
+        inParentsBase.palette.setBrush(QPalette::Base, widget->parentWidget()->palette().base());
+        option = &inParentsBase;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if ((element == PE_IndicatorCheckBox && outlines()) ||
